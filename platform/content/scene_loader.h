@@ -1,0 +1,23 @@
+// Builds scenes and prefabs from content files into a world, validating everything on the way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class World;
+class GameObject;
+
+struct ContentReport {
+  bool parsed = false;              // false: the file could not be read or parsed at all
+  std::vector<std::string> errors;  // one line each: "file: /json/pointer: what is wrong"
+};
+
+// Create the objects of a scene file under `sceneId`, without running any hooks. Every problem is logged
+// as an error line and the rest of the file still loads.
+ContentReport loadSceneFile(World& world, const std::string& path, int sceneId);
+// Create a prefab file's object as an asset (never part of a running scene); nullptr if it fails.
+GameObject* loadPrefabFile(World& world, const std::string& path, ContentReport* report = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/os/url_opener.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/os/process_spawn.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogCapture {
+ public:
+  LogCapture() {
+    platform::setLogToStderr(false);
+    id_ = platform::addLogSink([this](platform::LogLevel level, std::string_view message) {
+      if (level == platform::LogLevel::Error) errors.emplace_back(message);
+    });
+  }
+  ~LogCapture() {
+    platform::removeLogSink(id_);
+    platform::setLogToStderr(true);
+  }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<std::string> errors;
+
+ private:
+  int id_ = 0;
+};
+
+struct UrlCase {
+  std::string url;
+  bool allowed;
+  bool allowedHttpsOnly;
+};
+
+const std::vector<UrlCase>& urlCases() {
+  static const std::vector<UrlCase> cases = {
+      {"https://example.com", true, true},
+      {"https://example.com/nails?colour=pink&size=2#top", true, true},
+      {"HTTPS://EXAMPLE.COM/", true, true},
+      {"hTtPs://shop.example.co.uk:8443/x", true, true},
+      {"https://127.0.0.1/", true, true},
+      {"https://[2001:db8::1]:443/path", true, true},
+      {"https://example.com?only=query", true, true},
+      {"http://example.com/", true, false},
+      {"http://a", true, false},
+      {"https://example.com/%20encoded%0A", true, true},
+      {"", false, false},
+      {"javascript:alert(1)", false, false},
+      {"JavaScript://example.com/%0Aalert(1)", false, false},
+      {"file:///etc/passwd", false, false},
+      {"ftp://example.com/", false, false},
+      {"data:text/html,hi", false, false},
+      {"https:example.com", false, false},
+      {"https//example.com", false, false},
+      {"https://", false, false},
+      {"http://", false, false},
+      {"https:///path", false, false},
+      {"https://?q=1", false, false},
+      {"https://:443/", false, false},
+      {"https://a b", false, false},
+      {" https://example.com", false, false},
+      {"https://example.com/\tx", false, false},
+      {"https://example.com/\nx", false, false},
+      {std::string("https://example.com/\0x", 22), false, false},
+      {"https://example.com/\x7f", false, false},
+      {"https://ex\xc3\xa4mple.com/", false, false},
+      {"https://example.com\xc2\xa0/", false, false},
+      {"https://user:pw@example.com/", false, false},
+      {"https://good.example@evil.example/", false, false},
+      {"https://example.com:/", false, false},
+      {"https://example.com:0/", false, false},
+      {"https://example.com:99999/", false, false},
+      {"https://example.com:80a/", false, false},
+      {"https://[::1/", false, false},
+      {"https://[]/", false, false},
+      {"https://[::1]x/", false, false},
+      {"https://-rf/", false, false},
+      {"https://exa%6dple.com/", false, false},
+  };
+  return cases;
+}
+
+TEST(UrlOpenerTest, AllowsOnlyPlainWebAddresses) {
+  for (const UrlCase& c : urlCases()) {
+    EXPECT_EQ(platform::isAllowedUrl(c.url), c.allowed) << '"' << c.url << '"';
+    EXPECT_EQ(platform::isAllowedUrl(c.url, true), c.allowedHttpsOnly) << "https only: \"" << c.url << '"';
+  }
+}
+
+class UrlOpenerLaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setUrlLauncher([this](const std::string& url) {
+      launched.push_back(url);
+      return launcherSucceeds;
+    });
+  }
+  void TearDown() override { platform::resetUrlLauncher(); }
+
+  std::vector<std::string> launched;
+  bool launcherSucceeds = true;
+};
+
+TEST_F(UrlOpenerLaunchTest, AllowedAddressGoesToTheLauncherUnchanged) {
+  LogCapture log;
+  EXPECT_TRUE(platform::openUrl("HTTPS://Example.com/a?b=c#d"));
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0], "HTTPS://Example.com/a?b=c#d");
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(UrlOpenerLaunchTest, RefusedAddressIsLoggedOnOneLineAndNeverLaunched) {
+  for (const UrlCase& c : urlCases()) {
+    if (c.allowed) continue;
+    LogCapture log;
+    EXPECT_FALSE(platform::openUrl(c.url)) << c.url;
+    ASSERT_EQ(log.errors.size(), 1u) << c.url;
+    EXPECT_EQ(log.errors[0].find_first_of(std::string("\n\r\0", 3)), std::string::npos) << log.errors[0];
+  }
+  EXPECT_TRUE(launched.empty());
+}
+
+TEST_F(UrlOpenerLaunchTest, LauncherFailureIsLoggedAndReported) {
+  launcherSucceeds = false;
+  LogCapture log;
+  EXPECT_FALSE(platform::openUrl("https://example.com/"));
+  EXPECT_EQ(launched.size(), 1u);
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
+bool waitFor(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// The real launcher's machinery, with a harmless program in place of the browser.
+TEST(ProcessSpawnTest, StartsWithoutShellAndReapsTheChild) {
+  const fs::path marker = fs::temp_directory_path() / ("nailsalon-spawn-" + std::to_string(getpid()) + " $(x);'");
+  fs::remove(marker);
+  const int pid = platform::spawnDetached({"touch", marker.string()});
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(waitFor([&] { return fs::exists(marker); })) << "the argument was not passed verbatim";
+  // kill(pid, 0) still succeeds on a zombie; ESRCH means it was reaped.
+  EXPECT_TRUE(waitFor([&] { return kill(pid, 0) == -1 && errno == ESRCH; })) << "child left as a zombie";
+  fs::remove(marker);
+}
+
+TEST(ProcessSpawnTest, MissingProgramIsLoggedAndReported) {
+  LogCapture log;
+  EXPECT_EQ(platform::spawnDetached({"nailsalon-no-such-program"}), -1);
+  EXPECT_EQ(platform::spawnDetached({}), -1);
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
+}  // namespace
