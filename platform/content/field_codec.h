@@ -26,6 +26,8 @@ struct FieldLoad {
   std::function<GameObject*(const std::string& name, std::string& why)> findObject;
   // Work that must wait until every object of the file exists (references).
   std::vector<std::function<void()>>* deferred = nullptr;
+  // Folder with prefabs/ (World::options().contentDir), for checking prefab names.
+  std::string contentDir;
 
   void error(const std::string& why) const {
     if (errors) errors->push_back(where + ": " + why);
@@ -44,6 +46,10 @@ struct CopyRemap {
 // The type name of a component class, for messages ("Image", "LoadingScene").
 std::string componentTypeName(const std::type_info& type);
 const char* jsonTypeName(const nlohmann::json& v);
+// A JSON number as a float; false (and `out` untouched) when it is not a number or lies outside float range.
+bool jsonToFloat(const nlohmann::json& v, float& out);
+// A JSON integer within [lo, hi]; false when it is not an integer or lies outside.
+bool jsonToInteger(const nlohmann::json& v, long long lo, unsigned long long hi, long long& out);
 
 template <class V, class Enable = void>
 struct FieldCodec;
@@ -63,9 +69,9 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
   static bool load(V& out, const nlohmann::json& v, FieldLoad& ctx) {
     if (!v.is_number_integer()) return ctx.error(std::string("expected an integer, got ") + jsonTypeName(v)), false;
-    const auto n = v.get<long long>();
-    if (n < static_cast<long long>(std::numeric_limits<V>::min()) ||
-        n > static_cast<long long>(std::numeric_limits<V>::max()))
+    long long n = 0;
+    if (!jsonToInteger(v, static_cast<long long>(std::numeric_limits<V>::min()),
+                       static_cast<unsigned long long>(std::numeric_limits<V>::max()), n))
       return ctx.error("integer out of range"), false;
     out = static_cast<V>(n);
     return true;
@@ -74,22 +80,28 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
   static nlohmann::json show(const V& v) { return v; }
 };
 
+// Enums load from their integer value, limited to the range of their underlying type.
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
+  using U = std::underlying_type_t<V>;
   static bool load(V& out, const nlohmann::json& v, FieldLoad& ctx) {
     if (!v.is_number_integer()) return ctx.error(std::string("expected an integer, got ") + jsonTypeName(v)), false;
-    out = static_cast<V>(v.get<int>());
+    long long n = 0;
+    if (!jsonToInteger(v, static_cast<long long>(std::numeric_limits<U>::min()),
+                       static_cast<unsigned long long>(std::numeric_limits<U>::max()), n))
+      return ctx.error("integer out of range"), false;
+    out = static_cast<V>(static_cast<U>(n));
     return true;
   }
   static void copy(V& d, const V& s, const CopyRemap&) { d = s; }
-  static nlohmann::json show(const V& v) { return static_cast<int>(v); }
+  static nlohmann::json show(const V& v) { return static_cast<long long>(v); }
 };
 
 template <>
 struct FieldCodec<float> {
   static bool load(float& out, const nlohmann::json& v, FieldLoad& ctx) {
     if (!v.is_number()) return ctx.error(std::string("expected a number, got ") + jsonTypeName(v)), false;
-    out = v.get<float>();
+    if (!jsonToFloat(v, out)) return ctx.error("number out of range"), false;
     return true;
   }
   static void copy(float& d, const float& s, const CopyRemap&) { d = s; }
@@ -177,6 +189,24 @@ struct FieldCodec<SoundRef> {
   static nlohmann::json show(const SoundRef& v) {
     if (v) return v->name;
     return nullptr;
+  }
+};
+
+// The name of a prefab resource (content/prefabs/NAME.json); empty for none.
+struct PrefabName {
+  std::string name;
+  bool empty() const { return name.empty(); }
+  friend bool operator==(const PrefabName&, const PrefabName&) = default;
+};
+
+template <>
+struct FieldCodec<PrefabName> {
+  // A prefab name whose file exists under the content folder; null or "" for none.
+  static bool load(PrefabName& out, const nlohmann::json& v, FieldLoad& ctx);
+  static void copy(PrefabName& d, const PrefabName& s, const CopyRemap&) { d = s; }
+  static nlohmann::json show(const PrefabName& v) {
+    if (v.empty()) return nullptr;
+    return v.name;
   }
 };
 

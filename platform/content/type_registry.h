@@ -41,6 +41,8 @@ struct ClassInfo {
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::map<std::string, OperationInfo, std::less<>> operations;
+  // Content may give an object only one component of this class; a second is reported and skipped.
+  bool onePerObject = false;
   // Checks run once a content file's references are resolved (bindings of controls to operations).
   std::vector<std::function<void(const Component&, const std::string& where, std::vector<std::string>& errors)>> checks;
   const FieldInfo* field(std::string_view fieldName) const;
@@ -66,6 +68,12 @@ class ClassBuilder {
     };
     f.show = [member](const Component& c) { return FieldCodec<V>::show(static_cast<const T&>(c).*member); };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // At most one component of this class per object in content.
+  ClassBuilder& onePerObject() {
+    info_.onePerObject = true;
     return *this;
   }
 

@@ -2,8 +2,10 @@
 // over a time or at a speed, with an ease and a loop type. One tween per kind per object: the newest wins.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -15,11 +17,12 @@ enum class Ease { Linear, OutElastic };
 enum class LoopType { None, Loop, PingPong };
 // Position is the world position; Rotation is the world z angle in degrees.
 enum class TweenKind { Position, LocalPosition, Scale, Rotation };
+inline constexpr int kTweenKindCount = 4;
 
 // Normalised ease: f(0) = 0, f(1) = 1.
 float applyEase(Ease ease, float t);
 
-// Target values; an axis left empty keeps its value.
+// Target values; an axis left empty keeps its value. A rotation reads z only.
 struct TweenTarget {
   std::optional<float> x, y, z;
 };
@@ -27,14 +30,19 @@ struct TweenTarget {
 class TweenService;
 
 // A started tween, to be tuned right after starting (ease, loop, speed) in the same step.
+// Tuning a tween that has ended or was replaced does nothing.
 class TweenHandle {
  public:
   TweenHandle(TweenService* service, uint64_t id) : service_(service), id_(id) {}
   TweenHandle& ease(Ease e);
   TweenHandle& loop(LoopType l);
-  // Duration = distance to the target / speed (units or degrees per second).
+  // Duration = distance to the target / speed (units or degrees per second), fixed now.
   TweenHandle& speed(float unitsPerSecond);
   uint64_t id() const { return id_; }
+  // Whether the tween is still running.
+  bool running() const;
+  // Its duration in seconds (0 when it is no longer running).
+  float duration() const;
 
  private:
   TweenService* service_;
@@ -44,6 +52,7 @@ class TweenHandle {
 class TweenService {
  public:
   // Start a tween of `kind` on `object` to `target` over `seconds` (linear, no loop unless tuned).
+  // The start values are read now; a running tween of the same kind on the object is replaced.
   TweenHandle start(GameObject& object, TweenKind kind, TweenTarget target, float seconds);
 
   // Shorthands.
@@ -62,9 +71,12 @@ class TweenService {
 
   // Stop every tween of the object, leaving it where it is.
   void stopAll(const SlotId& object);
+  // Stop the object's tween of one kind, leaving it where it is.
+  void stop(const SlotId& object, TweenKind kind);
   bool isTweening(const SlotId& object) const;
   bool isTweening(const SlotId& object, TweenKind kind) const;
-  size_t count() const { return tweens_.size(); }
+  // Running tweens.
+  size_t count() const { return live_; }
 
   // Advance every tween by `dt` seconds; tweens of destroyed objects are dropped.
   void advance(World& world, double dt);
@@ -75,18 +87,31 @@ class TweenService {
     uint64_t id;
     SlotId object;
     TweenKind kind;
-    TweenTarget target;
+    std::array<bool, 3> axis{};  // which of x, y, z the tween drives
     Vec3 from{};
     Vec3 to{};
-    float duration = 0;
-    float elapsed = 0;
+    double duration = 0;
+    double elapsed = 0;
     Ease ease = Ease::Linear;
     LoopType loop = LoopType::None;
-    bool started = false;  // start values captured
+    bool dead = false;
   };
+  // Tween index + 1 for each kind of an object; 0 for none.
+  using KindSlots = std::array<uint32_t, kTweenKindCount>;
+
   Tween* findById(uint64_t id);
-  std::vector<Tween> tweens_;
+  const Tween* findById(uint64_t id) const;
+  void kill(size_t index);
+  void compact();
+  // Where the tween puts its object at this elapsed time.
+  Vec3 valueAt(const Tween& t) const;
+
+  std::vector<Tween> tweens_;  // in start order, so ids ascend
+  std::unordered_map<SlotId, KindSlots, SlotIdHash> byObject_;
   uint64_t nextId_ = 1;
+  size_t live_ = 0;
+  size_t dead_ = 0;
+  int advancing_ = 0;  // >0 while advancing: removals only mark, the sweep comes after
 };
 
 }  // namespace platform

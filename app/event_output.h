@@ -1,0 +1,32 @@
+// The run's record on standard output: one line per event, "<game time> <kind> <text>", flushed at once.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+class EventOutput {
+ public:
+  // `now` gives the game time for each line.
+  EventOutput(std::FILE* out, std::function<double()> now);
+  ~EventOutput();
+  EventOutput(const EventOutput&) = delete;
+  EventOutput& operator=(const EventOutput&) = delete;
+
+  void line(std::string_view kind, std::string_view text);
+  // Also record every log line, as log.info / log.warning / log.error.
+  void forwardLog();
+
+  // "1.250 find playBtn true" without the newline; line breaks inside the text become blanks.
+  static std::string format(double time, std::string_view kind, std::string_view text);
+
+ private:
+  std::FILE* out_;
+  std::function<double()> now_;
+  int sinkId_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "flow/game_registry.h"
+
+#include "ads/mervane_ads.h"
+#include "flow/bg_sound_script.h"
+#include "flow/game_manager.h"
+#include "flow/loading_scene.h"
+#include "flow/main_scene_script.h"
+#include "flow/parental_gate.h"
+#include "interaction/pixkit_button.h"
+#include "platform/content/type_registry.h"
+#include "platform/scene/game_object.h"
+
+namespace game {
+
+void registerGameTypes() {
+  auto& types = platform::TypeRegistry::global();
+  types.add<LoadingScene>("LoadingScene");
+  types.add<mainSceneScript>("mainSceneScript");
+  types.add<BgSoundScript>("BgSoundScript");
+  types.add<ParentalGate>("ParentalGate");
+  types.add<PixkitButton>("PixkitButton");
+  types.add<MervaneAds>("MervaneAds");
+}
+
+nlohmann::ordered_json reportGameState() {
+  nlohmann::ordered_json out;
+  if (const GameManager* gm = GameManager::instance) {
+    const auto& p = gm->is_old_position;
+    nlohmann::ordered_json state;
+    state["myMenuInstance"] = gm->myMenuInstance ? nlohmann::ordered_json("GameManager") : nlohmann::ordered_json();
+    state["is_old_position"] = {p.x, p.y, p.z};
+    state["paintingFlag"] = gm->paintingFlag;
+    state["selectedNailNumber"] = gm->selectedNailNumber;
+    state["counter"] = gm->counter;
+    state["nailSelectedColor"] = gm->nailSelectedColor;
+    const auto* zoomed = gm->zoomedObject.get();
+    state["zoomedObject"] = zoomed ? nlohmann::ordered_json(zoomed->name()) : nlohmann::ordered_json();
+    state["handSelection"] = gm->handSelection;
+    out["GameManager"] = std::move(state);
+  } else {
+    out["GameManager"] = nullptr;
+  }
+  out["LoadingScene"] = {{"SceneNumber", LoadingScene::SceneNumber}, {"loadNumber", LoadingScene::loadNumber}};
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The game's component classes and the game state that the automation interface reports.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+// Register every game component class with the type registry (once).
+void registerGameTypes();
+// GameManager (null until created) and LoadingScene's class-wide fields, by their declared names.
+nlohmann::ordered_json reportGameState();
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// Reading a content file as JSON, with a one-line reason when it cannot be read or parsed.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// False (with `why` set, e.g. "cannot read the file") when the file is missing, unreadable or not JSON.
+bool readJsonFile(const std::string& path, nlohmann::json& out, std::string& why);
+
+// A JSON pointer token: "~" and "/" escaped as in "/objects/0/a~1b".
+std::string jsonPointerToken(const std::string& key);
+
+}  // namespace platform
