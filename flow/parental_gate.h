@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/handle.h"
 #include "platform/ui/image.h"
 
