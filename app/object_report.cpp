@@ -1,6 +1,7 @@
 #include "app/object_report.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/scene/game_object.h"
 
@@ -16,8 +17,9 @@ void roundNumbers(nlohmann::ordered_json& value) {
     const double v = value.get<double>();
     if (!std::isfinite(v)) return;
     double r = std::round(v * 10000.0) / 10000.0;
-    if (r == 0) r = 0;  // also turns -0 into 0
-    value = r;
+    // Whole numbers print as integers (5, not 5.0); -0 becomes 0.
+    if (r == std::trunc(r) && std::fabs(r) < 1e15) value = static_cast<int64_t>(r);
+    else value = r;
   } else if (value.is_structured()) {
     for (auto& element : value) roundNumbers(element);
   }

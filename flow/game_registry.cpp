@@ -1,11 +1,15 @@
 #include "flow/game_registry.h"
 
 #include "ads/mervane_ads.h"
+#include "decoration/decoration_scene_script.h"
 #include "flow/bg_sound_script.h"
 #include "flow/game_manager.h"
 #include "flow/loading_scene.h"
 #include "flow/main_scene_script.h"
 #include "flow/parental_gate.h"
+#include "interaction/drag.h"
+#include "interaction/drag_texture.h"
+#include "interaction/mask_script.h"
 #include "interaction/pixkit_button.h"
 #include "platform/content/type_registry.h"
 #include "platform/scene/game_object.h"
@@ -20,6 +24,10 @@ void registerGameTypes() {
   types.add<ParentalGate>("ParentalGate");
   types.add<PixkitButton>("PixkitButton");
   types.add<MervaneAds>("MervaneAds");
+  types.add<decorationSceneScript>("decorationSceneScript");
+  types.add<Drag>("Drag");
+  types.add<Mask_Script>("Mask_Script");
+  types.add<Drag_Texture>("Drag_Texture");
 }
 
 nlohmann::ordered_json reportGameState() {

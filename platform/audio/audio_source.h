@@ -1,6 +1,9 @@
 // A sound player on a scene object: a clip from content, played on demand or when the object awakes.
 #pragma once
 
+#include <vector>
+
+#include "platform/audio/audio.h"
 #include "platform/content/assets.h"
 #include "platform/scene/component.h"
 
@@ -15,8 +18,12 @@ class AudioSource : public Component {
 
   void awake() override;
   void onDestroy() override;
+  void describeState(nlohmann::ordered_json& out) const override;
+  // Play the clip from its start (stopping what this source's clip was playing); for ever with loop.
   void play();
+  // Play another sound once, over whatever plays already, at this source's volume.
   void playOneShot(const SoundRef& sound);
+  // Stop every sound of this source.
   void stop();
   bool isPlaying() const;
   // Times played so far (also counted when silent).
@@ -31,7 +38,9 @@ class AudioSource : public Component {
 
  private:
   int plays_ = 0;
-  int channel_ = -1;
+  bool reportedNoClip_ = false;
+  Voice voice_;
+  std::vector<Voice> oneShots_;
 };
 
 }  // namespace platform

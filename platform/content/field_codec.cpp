@@ -11,15 +11,23 @@ namespace platform {
 
 const char* jsonTypeName(const nlohmann::json& v) {
   switch (v.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return "a boolean";
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "an integer";
-    case nlohmann::json::value_t::number_float: return "a number";
-    case nlohmann::json::value_t::string: return "a text";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::object: return "an object";
-    default: return "something else";
+    case nlohmann::json::value_t::number_unsigned:
+      return "an integer";
+    case nlohmann::json::value_t::number_float:
+      return "a number";
+    case nlohmann::json::value_t::string:
+      return "a text";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    default:
+      return "something else";
   }
 }
 
@@ -54,13 +62,14 @@ bool loadFloats(float* out, size_t count, const nlohmann::json& v, FieldLoad& ct
     return false;
   }
   if (v.size() < 2 || v.size() > count) {
-    ctx.error("expected a list of " + std::string(count > 2 ? "2 to " : "") + std::to_string(count) +
-              " numbers, got " + std::to_string(v.size()));
+    ctx.error("expected a list of " + std::string(count > 2 ? "2 to " : "") + std::to_string(count) + " numbers, got " +
+              std::to_string(v.size()));
     return false;
   }
   float values[4] = {};
   for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return ctx.error(std::string("expected numbers in the list, got ") + jsonTypeName(v[i])), false;
+    if (!v[i].is_number())
+      return ctx.error(std::string("expected numbers in the list, got ") + jsonTypeName(v[i])), false;
     if (!jsonToFloat(v[i], values[i])) return ctx.error("number out of range"), false;
   }
   for (size_t i = 0; i < v.size(); ++i) out[i] = values[i];
@@ -94,7 +103,8 @@ bool FieldCodec<Color>::load(Color& out, const nlohmann::json& v, FieldLoad& ctx
   if (v.is_string()) {
     const std::string s = v.get<std::string>();
     unsigned ch[4] = {0, 0, 0, 255};
-    if (!parseHexColor(s, ch)) return ctx.error("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\""), false;
+    if (!parseHexColor(s, ch))
+      return ctx.error("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\""), false;
     out = {float(ch[0]) / 255.f, float(ch[1]) / 255.f, float(ch[2]) / 255.f, float(ch[3]) / 255.f};
     return true;
   }
@@ -113,14 +123,17 @@ bool FieldCodec<Color>::load(Color& out, const nlohmann::json& v, FieldLoad& ctx
 
 bool FieldCodec<ObjectRef>::load(ObjectRef& out, const nlohmann::json& v, FieldLoad& ctx) {
   out = ObjectRef();
-  if (v.is_null()) return true;
+  // null or "" is no object.
+  if (v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty())) return true;
   if (!v.is_string()) return ctx.error(std::string("expected an object name, got ") + jsonTypeName(v)), false;
   if (!ctx.deferred || !ctx.findObject) return ctx.error("object references are not allowed here"), false;
   // Resolved once every object of the file exists.
   ctx.deferred->push_back([&out, name = v.get<std::string>(), ctx]() {
     std::string why;
-    if (GameObject* o = ctx.findObject(name, why)) out = o->ref();
-    else ctx.error(why);
+    if (GameObject* o = ctx.findObject(name, why))
+      out = o->ref();
+    else
+      ctx.error(why);
   });
   return true;
 }
@@ -133,7 +146,7 @@ void FieldCodec<ObjectRef>::copy(ObjectRef& d, const ObjectRef& s, const CopyRem
 bool loadComponentRef(std::function<void(const SlotId&)> assign, const std::type_info& type, const nlohmann::json& v,
                       FieldLoad& ctx) {
   assign(SlotId{});
-  if (v.is_null()) return true;
+  if (v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty())) return true;
   if (!v.is_string()) return ctx.error(std::string("expected an object name, got ") + jsonTypeName(v)), false;
   if (!ctx.deferred || !ctx.findObject) return ctx.error("object references are not allowed here"), false;
   ctx.deferred->push_back([assign, &type, name = v.get<std::string>(), ctx]() {

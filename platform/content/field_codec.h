@@ -2,13 +2,12 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/assets.h"
 #include "platform/core/math.h"
@@ -155,7 +154,8 @@ struct FieldCodec<ObjectRef> {
 };
 
 // Resolve a named object's component of `type` into `id`, reporting what is missing.
-bool loadComponentRef(std::function<void(const SlotId&)> assign, const std::type_info& type, const nlohmann::json& v, FieldLoad& ctx);
+bool loadComponentRef(std::function<void(const SlotId&)> assign, const std::type_info& type, const nlohmann::json& v,
+                      FieldLoad& ctx);
 
 template <class T>
 struct FieldCodec<CompRef<T>> {

@@ -1,9 +1,8 @@
 // Reading a content file as JSON, with a one-line reason when it cannot be read or parsed.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace platform {
 

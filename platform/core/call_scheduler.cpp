@@ -15,16 +15,22 @@ void CallScheduler::cancel(const SlotId& component) {
 }
 
 void CallScheduler::runDue(World& world, double time) {
+  // The tolerance lets fixed steps of 1/60 s reach a delay such as 0.3 s in exactly 18 frames.
+  auto isDue = [time](const Call& c) { return time + 1e-7 >= c.due; };
   std::vector<Call> due;
   for (auto& c : calls_)
-    if (time + 1e-7 >= c.due) due.push_back(c);
+    if (isDue(c)) due.push_back(c);
   if (due.empty()) return;
-  std::erase_if(calls_, [&](const Call& c) { return time + 1e-7 >= c.due; });
   std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
-  for (auto& c : due)
+  for (auto& c : due) {
+    // Taken out one by one: an earlier call may cancel a later one (or destroy its component).
+    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& p) { return p.order == c.order; });
+    if (it == calls_.end()) continue;
+    calls_.erase(it);
     if (auto* comp = world.resolveComponentId(c.component)) world.callOn(*comp, c.op);
+  }
 }
 
 }  // namespace platform

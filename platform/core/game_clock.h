@@ -9,7 +9,7 @@ class GameClock {
  public:
   // Begin a frame that lasts `dt` seconds of game time.
   void advance(double dt) {
-    deltaTime_ = dt < 0 ? 0 : dt;
+    deltaTime_ = dt > 0 ? dt : 0;  // negative or NaN: time stands still
     time_ += deltaTime_;
     ++frame_;
   }

@@ -65,7 +65,7 @@ struct WaitSeconds {
   double seconds = 0;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept {
-    h.promise().wait = {sequenceClockTime() + seconds, sequenceClockFrame()};
+    h.promise().wait = {sequenceClockTime() + (seconds > 0 ? seconds : 0), sequenceClockFrame()};
   }
   void await_resume() const noexcept {}
 };

@@ -1,8 +1,9 @@
 // Trigger entry and pointer picking over every enabled box collider of active objects.
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -11,6 +12,7 @@
 namespace platform {
 
 class BoxCollider;
+class GameObject;
 class World;
 
 // A ray from a camera: starts at `origin`, goes along +z (orthographic cameras look straight ahead).
@@ -28,19 +30,60 @@ class Physics {
  public:
   // Report trigger entries that began since the last step, to the components of both objects.
   void step(World& world);
-  // Every collider hit by the ray within maxDistance, nearest first.
+  // Every collider hit by the ray with 0 <= distance <= maxDistance, nearest first; among equally near
+  // ones the later-made collider comes first, as it is drawn on top.
   std::vector<RaycastHit> raycastAll(World& world, const Ray& ray, float maxDistance = 1e9f) const;
   std::optional<RaycastHit> raycast(World& world, const Ray& ray, float maxDistance = 1e9f) const;
   // Press, drag and release hooks for the primary pointer: to the collider hit at the press.
   void dispatchPointerHooks(World& world);
 
+  // Pairs overlapping at the last step (with at least one trigger).
+  size_t touchingPairs() const { return touching_.size(); }
+  // The collider the held pointer went down on, or nullptr.
+  BoxCollider* pressedCollider(const World& world) const;
+
  private:
-  struct PairHash {
-    size_t operator()(const std::pair<SlotId, SlotId>& p) const noexcept {
-      return SlotIdHash()(p.first) * 31 + SlotIdHash()(p.second);
-    }
+  friend class BoxCollider;
+  // Called by a collider when it wakes (once); colliders that are gone drop out by themselves.
+  void registerCollider(const BoxCollider& collider);
+
+  // A collider taking part in this step, its box in world space and its bounding rectangle.
+  struct Body {
+    BoxCollider* collider;
+    const GameObject* object;
+    uint64_t order;
+    Vec2 center, axisX, axisY;
+    float halfX, halfY;
+    float minX, minY, maxX, maxY;
+    bool trigger;
   };
-  std::unordered_set<std::pair<SlotId, SlotId>, PairHash> touching_;
+  using PairKey = std::pair<uint64_t, uint64_t>;  // creation orders, lower first
+
+  void collectBodies(World& world);
+  void findPairs();
+  void testPair(size_t i, size_t j);
+  void buildGrid();
+  void queryGrid(size_t body);
+
+  std::vector<SlotId> colliders_;  // registered, in the order they woke
+  std::vector<Body> bodies_;
+  std::vector<size_t> triggers_;
+  std::vector<std::pair<PairKey, std::pair<size_t, size_t>>> found_;  // this step's pairs by body index
+  std::vector<PairKey> touching_;                                     // sorted
+
+  // Spatial hash of the triggers' bounding rectangles, rebuilt each step when there are many triggers.
+  struct CellRange {
+    int64_t x0, y0, x1, y1;
+  };
+  double cellSize_ = 1;
+  std::vector<CellRange> ranges_;
+  std::vector<uint32_t> bucketStart_;
+  std::vector<uint32_t> bucketItems_;
+  std::vector<uint32_t> bucketFill_;
+  std::vector<size_t> oversized_;  // triggers too large for the cells; tested against every body
+  std::vector<size_t> stamp_;      // for each trigger, the last body that looked it up, + 1
+  uint64_t bucketMask_ = 0;
+
   SlotId pressedCollider_;
 };
 

@@ -101,7 +101,15 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const { return worldFrame(*th
 GameObject* GameObject::parent() const { return parent_.get(); }
 
 void GameObject::setParent(GameObject* newParent, bool keepWorld) {
-  if (newParent == parent() || newParent == this || destroyed) return;
+  if (newParent == parent() || destroyed) return;
+  if (newParent && newParent->destroyed) {
+    logError("\"" + name_ + "\" cannot become a child of the destroyed object \"" + newParent->name() + "\"");
+    return;
+  }
+  if (newParent == this) {
+    logError("\"" + name_ + "\" cannot become its own child");
+    return;
+  }
   for (GameObject* p = newParent; p; p = p->parent())
     if (p == this) {
       logError("\"" + name_ + "\" cannot become a child of its own descendant \"" + newParent->name() + "\"");
@@ -156,6 +164,12 @@ Component& GameObject::adoptComponent(std::unique_ptr<Component> component, bool
   Component& c = *component;
   components_.push_back(std::move(component));
   world_->registerComponent(*this, c);
+  if (destroyed) {
+    // Torn down at once so no handle outlives the object's memory.
+    logError("\"" + name_ + "\" is destroyed; a component added to it is destroyed with it");
+    world_->destroyNow(c);
+    return c;
+  }
   if (runCreationHook && activeInHierarchy()) {
     c.lifecycle().awoken = true;
     c.awake();

@@ -23,6 +23,24 @@ namespace {
 World* gCurrent = nullptr;
 uint64_t gNextSerial = 1;
 
+// Every live world, oldest first: when the current one goes, the newest remaining one is current again.
+std::vector<World*>& liveWorlds() {
+  static std::vector<World*> all;
+  return all;
+}
+
+// Makes a world current while it runs its own frame, load or teardown, so its handles resolve against it.
+class CurrentScope {
+ public:
+  explicit CurrentScope(World* world) : previous_(gCurrent) { gCurrent = world; }
+  ~CurrentScope() { gCurrent = previous_; }
+  CurrentScope(const CurrentScope&) = delete;
+  CurrentScope& operator=(const CurrentScope&) = delete;
+
+ private:
+  World* previous_;
+};
+
 }  // namespace
 
 GameObject* resolveObject(const SlotId& id) {
@@ -44,6 +62,7 @@ World::World(WorldOptions options)
       screenWidth_(options_.screenWidth),
       screenHeight_(options_.screenHeight) {
   gCurrent = this;
+  liveWorlds().push_back(this);
   assets_ = std::make_unique<Assets>();
   if (!options_.contentDir.empty()) assets_->scan(options_.contentDir);
   tweens_ = std::make_unique<TweenService>();
@@ -56,13 +75,19 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
-  // Everything goes through the one teardown path, persistent objects and assets included.
-  for (auto& id : objectOrder_)
-    if (auto* o = resolve(id); o && !o->parent()) teardown(*o);
-  objectGraveyard_.clear();
-  componentGraveyard_.clear();
-  objects_.clear();
-  if (gCurrent == this) gCurrent = nullptr;
+  {
+    CurrentScope scope(this);
+    // Everything goes through the one teardown path, persistent objects and assets included. By index: a
+    // destruction hook may create objects, which are torn down too.
+    for (size_t i = 0; i < objectOrder_.size(); ++i)
+      if (auto* o = resolve(objectOrder_[i]); o && !o->parent()) teardown(*o);
+    objectGraveyard_.clear();
+    componentGraveyard_.clear();
+    objects_.clear();
+  }
+  auto& live = liveWorlds();
+  std::erase(live, this);
+  if (gCurrent == this) gCurrent = live.empty() ? nullptr : live.back();
 }
 
 World* World::current() { return gCurrent; }
@@ -82,7 +107,7 @@ SlotId World::allocateObjectSlot(GameObject* object) {
     objectSlots_.free.pop_back();
   } else {
     index = static_cast<uint32_t>(objectSlots_.slots.size());
-    objectSlots_.slots.push_back({});
+    objectSlots_.slots.push_back({nullptr, objectSlots_.firstGeneration});
     objects_.emplace_back();
   }
   objectSlots_.slots[index].ptr = object;
@@ -108,7 +133,7 @@ void World::registerComponent(GameObject& owner, Component& component) {
     componentSlots_.free.pop_back();
   } else {
     index = static_cast<uint32_t>(componentSlots_.slots.size());
-    componentSlots_.slots.push_back({});
+    componentSlots_.slots.push_back({nullptr, componentSlots_.firstGeneration});
   }
   componentSlots_.slots[index].ptr = &component;
   const SlotId id{index, componentSlots_.slots[index].generation, serial_};
@@ -144,7 +169,10 @@ void World::copyTree(const GameObject& original, GameObject* parent, std::unorde
   for (auto& c : original.components()) {
     if (c->lifecycle().destroyed) continue;
     const ClassInfo* info = types().of(*c);
-    if (!info) continue;
+    if (!info) {
+      logError("\"" + original.name() + "\": a component of an unregistered class cannot be copied; the copy lacks it");
+      continue;
+    }
     auto made = info->make();
     made->setEnabledSilently(c->enabled());
     Component& added = copy.adoptComponent(std::move(made), false);
@@ -203,6 +231,8 @@ void World::destroyNow(Component& component) {
   if (component.lifecycle().destroyed) return;
   teardownComponent(component);
   GameObject& owner = component.gameObject();
+  // An object being torn down walks its own list; it frees its components with itself.
+  if (owner.destroyed) return;
   auto& list = owner.mutableComponents();
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == &component) {
@@ -220,11 +250,7 @@ void World::teardownComponent(Component& c) {
   sequences_->stopAll(c.slotId());
   scheduler_->cancel(c.slotId());
   if (life.awoken) c.onDestroy();
-  const SlotId id = c.slotId();
-  auto& slot = componentSlots_.slots[id.index];
-  slot.ptr = nullptr;
-  ++slot.generation;
-  componentSlots_.free.push_back(id.index);
+  componentSlots_.retire(c.slotId().index);
 }
 
 // The one teardown path: children first, then tweens, scheduled calls and sequences of each component.
@@ -234,16 +260,15 @@ void World::teardown(GameObject& object) {
   for (auto& childRef : std::vector<ObjectRef>(object.children()))
     if (auto* child = childRef.get()) teardown(*child);
   tweens_->stopAll(object.slotId());
-  for (auto& c : object.mutableComponents()) teardownComponent(*c);
+  // By index: a destruction hook may add a component to this object, which goes with it.
+  auto& comps = object.mutableComponents();
+  for (size_t i = 0; i < comps.size(); ++i) teardownComponent(*comps[i]);
   if (auto* p = object.parent()) {
     auto& siblings = p->mutableChildren();
     std::erase_if(siblings, [&](const ObjectRef& r) { return r.id() == object.slotId(); });
   }
   const SlotId id = object.slotId();
-  auto& slot = objectSlots_.slots[id.index];
-  slot.ptr = nullptr;
-  ++slot.generation;
-  objectSlots_.free.push_back(id.index);
+  objectSlots_.retire(id.index);
   // Freed at the end of the frame: a hook of this object may still be on the stack.
   objectGraveyard_.push_back(std::move(objects_[id.index]));
 }
@@ -394,15 +419,21 @@ void World::runFrameHooks() {
 }
 
 void World::processDestroyQueue() {
-  for (size_t i = 0; i < componentDestroyQueue_.size(); ++i)
-    if (Component* c = resolveComponentId(componentDestroyQueue_[i])) destroyNow(*c);
-  componentDestroyQueue_.clear();
-  for (size_t i = 0; i < destroyQueue_.size(); ++i)
-    if (GameObject* o = destroyQueue_[i].get()) destroyNow(*o);
-  destroyQueue_.clear();
+  // Again while destruction hooks queue more, so everything asked for in this frame goes in this frame.
+  while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+    std::vector<SlotId> components;
+    components.swap(componentDestroyQueue_);
+    for (auto& id : components)
+      if (Component* c = resolveComponentId(id)) destroyNow(*c);
+    std::vector<ObjectRef> objects;
+    objects.swap(destroyQueue_);
+    for (auto& r : objects)
+      if (GameObject* o = r.get()) destroyNow(*o);
+  }
 }
 
 void World::runFrame(double dt) {
+  CurrentScope scope(this);
   clock_.advance(dt);
   runPendingStarts();
   input_->beginFrame();
@@ -419,9 +450,12 @@ void World::runFrame(double dt) {
   // Nothing of this frame is on the stack any more.
   objectGraveyard_.clear();
   componentGraveyard_.clear();
-  if (componentOrder_.size() > 64 && componentSlots_.free.size() * 2 > componentOrder_.size())
+  // Drop the ids of the dead once they outnumber the living (slots are reused, so count the living).
+  const size_t liveComponents = componentSlots_.slots.size() - componentSlots_.free.size();
+  if (componentOrder_.size() > 64 && componentOrder_.size() > 2 * liveComponents)
     std::erase_if(componentOrder_, [&](const SlotId& id) { return !resolveComponentId(id); });
-  if (objectOrder_.size() > 64 && objectSlots_.free.size() * 2 > objectOrder_.size())
+  const size_t liveObjects = objectSlots_.slots.size() - objectSlots_.free.size();
+  if (objectOrder_.size() > 64 && objectOrder_.size() > 2 * liveObjects)
     std::erase_if(objectOrder_, [&](const SlotId& id) { return !resolve(id); });
 }
 
@@ -445,11 +479,13 @@ void World::unloadAllScenes() {
 }
 
 void World::loadSceneNow(const std::string& name) {
+  CurrentScope scope(this);
   unloadAllScenes();
   const int sceneId = newSceneId();
   currentSceneId_ = sceneId;
-  const std::string path = options_.contentDir + "/scenes/" + name + ".json";
-  ContentReport report = loadSceneFile(*this, path, sceneId);
+  const std::string path = (std::filesystem::path(options_.contentDir) / "scenes" / (name + ".json")).string();
+  // A missing scene still replaces the old ones (the loader logs it): the game goes on in an empty scene.
+  loadSceneFile(*this, path, sceneId);
   loadedScenes_.push_back(name);
   // Every creation hook of the scene runs before any start hook.
   for (auto& id : std::vector<SlotId>(objectOrder_))
@@ -464,7 +500,7 @@ void World::onSceneLoaded(std::function<void(const std::string&)> listener) {
 GameObject* World::loadPrefab(const std::string& name) {
   if (auto it = prefabs_.find(name); it != prefabs_.end())
     if (auto* o = it->second.get()) return o;
-  const std::string path = options_.contentDir + "/prefabs/" + name + ".json";
+  const std::string path = (std::filesystem::path(options_.contentDir) / "prefabs" / (name + ".json")).string();
   if (!std::filesystem::exists(path)) {
     logError("no prefab resource named \"" + name + "\" (" + path + ")");
     return nullptr;

@@ -90,7 +90,7 @@ class World {
   std::vector<T*> activeComponents() const {
     std::vector<T*> out;
     for (auto& id : componentOrder_)
-      if (auto* c = resolve(id))
+      if (auto* c = resolveComponentId(id))
         if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) out.push_back(t);
     return out;
   }
@@ -142,14 +142,25 @@ class World {
   int newSceneId() { return ++lastSceneId_; }
 
  private:
+  // Object slots count generations 1, 3, 5...; component slots 2, 4, 6...: an object id never equals a
+  // component id, so one copy remap can hold both.
   template <class T>
   struct SlotTable {
     struct Slot {
       T* ptr = nullptr;
-      uint32_t generation = 1;
+      uint32_t generation;
     };
+    explicit SlotTable(uint32_t first) : firstGeneration(first) {}
+    uint32_t firstGeneration;
     std::vector<Slot> slots;
     std::vector<uint32_t> free;
+    void retire(uint32_t index) {
+      Slot& s = slots[index];
+      s.ptr = nullptr;
+      s.generation += 2;
+      if (s.generation == 0) s.generation = firstGeneration;  // 0 never names a live slot
+      free.push_back(index);
+    }
   };
 
   SlotId allocateObjectSlot(GameObject* object);
@@ -166,8 +177,8 @@ class World {
   WorldOptions options_;
   uint64_t serial_;
   GameClock clock_;
-  SlotTable<GameObject> objectSlots_;
-  SlotTable<Component> componentSlots_;
+  SlotTable<GameObject> objectSlots_{1};
+  SlotTable<Component> componentSlots_{2};
   std::vector<std::unique_ptr<GameObject>> objects_;  // owned; index = slot
   std::vector<SlotId> objectOrder_;
   std::vector<SlotId> componentOrder_;

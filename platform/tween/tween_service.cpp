@@ -18,20 +18,32 @@ constexpr double kEndTolerance = 1e-5;
 
 Vec3 readValue(const GameObject& o, TweenKind kind) {
   switch (kind) {
-    case TweenKind::Position: return o.position();
-    case TweenKind::LocalPosition: return o.localPosition();
-    case TweenKind::Scale: return o.localScale();
-    case TweenKind::Rotation: return o.eulerAngles();
+    case TweenKind::Position:
+      return o.position();
+    case TweenKind::LocalPosition:
+      return o.localPosition();
+    case TweenKind::Scale:
+      return o.localScale();
+    case TweenKind::Rotation:
+      return o.eulerAngles();
   }
   return {};
 }
 
 void writeValue(GameObject& o, TweenKind kind, Vec3 v) {
   switch (kind) {
-    case TweenKind::Position: o.setPosition(v); break;
-    case TweenKind::LocalPosition: o.setLocalPosition(v); break;
-    case TweenKind::Scale: o.setLocalScale(v); break;
-    case TweenKind::Rotation: o.setEulerAngles(v); break;
+    case TweenKind::Position:
+      o.setPosition(v);
+      break;
+    case TweenKind::LocalPosition:
+      o.setLocalPosition(v);
+      break;
+    case TweenKind::Scale:
+      o.setLocalScale(v);
+      break;
+    case TweenKind::Rotation:
+      o.setEulerAngles(v);
+      break;
   }
 }
 
@@ -44,7 +56,8 @@ float applyEase(Ease ease, float t) {
   if (!(t > 0)) return 0;  // NaN too
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
+    case Ease::Linear:
+      return t;
     case Ease::OutElastic: {
       const double x = t;
       constexpr double c4 = 2.0 * std::numbers::pi / 3.0;
@@ -189,7 +202,9 @@ Vec3 TweenService::valueAt(const Tween& t) const {
   if (t.duration > 0) {
     const double d = t.duration, e = t.elapsed;
     switch (t.loop) {
-      case LoopType::None: u = e >= d - kEndTolerance ? 1.0 : e / d; break;
+      case LoopType::None:
+        u = e >= d - kEndTolerance ? 1.0 : e / d;
+        break;
       case LoopType::Loop: {
         double r = std::fmod(e, d);
         if (d - r <= kEndTolerance) r = 0;  // a new round begins from the start value

@@ -56,18 +56,36 @@ class TweenService {
   TweenHandle start(GameObject& object, TweenKind kind, TweenTarget target, float seconds);
 
   // Shorthands.
-  TweenHandle move(GameObject& o, Vec3 to, float seconds) { return start(o, TweenKind::Position, {to.x, to.y, to.z}, seconds); }
-  TweenHandle moveX(GameObject& o, float x, float seconds) { return start(o, TweenKind::Position, {x, {}, {}}, seconds); }
-  TweenHandle moveY(GameObject& o, float y, float seconds) { return start(o, TweenKind::Position, {{}, y, {}}, seconds); }
-  TweenHandle moveZ(GameObject& o, float z, float seconds) { return start(o, TweenKind::Position, {{}, {}, z}, seconds); }
+  TweenHandle move(GameObject& o, Vec3 to, float seconds) {
+    return start(o, TweenKind::Position, {to.x, to.y, to.z}, seconds);
+  }
+  TweenHandle moveX(GameObject& o, float x, float seconds) {
+    return start(o, TweenKind::Position, {x, {}, {}}, seconds);
+  }
+  TweenHandle moveY(GameObject& o, float y, float seconds) {
+    return start(o, TweenKind::Position, {{}, y, {}}, seconds);
+  }
+  TweenHandle moveZ(GameObject& o, float z, float seconds) {
+    return start(o, TweenKind::Position, {{}, {}, z}, seconds);
+  }
   TweenHandle moveLocal(GameObject& o, Vec3 to, float seconds) {
     return start(o, TweenKind::LocalPosition, {to.x, to.y, to.z}, seconds);
   }
-  TweenHandle moveLocalX(GameObject& o, float x, float seconds) { return start(o, TweenKind::LocalPosition, {x, {}, {}}, seconds); }
-  TweenHandle moveLocalY(GameObject& o, float y, float seconds) { return start(o, TweenKind::LocalPosition, {{}, y, {}}, seconds); }
-  TweenHandle moveLocalZ(GameObject& o, float z, float seconds) { return start(o, TweenKind::LocalPosition, {{}, {}, z}, seconds); }
-  TweenHandle scale(GameObject& o, float x, float y, float seconds) { return start(o, TweenKind::Scale, {x, y, {}}, seconds); }
-  TweenHandle rotateZ(GameObject& o, float z, float seconds) { return start(o, TweenKind::Rotation, {{}, {}, z}, seconds); }
+  TweenHandle moveLocalX(GameObject& o, float x, float seconds) {
+    return start(o, TweenKind::LocalPosition, {x, {}, {}}, seconds);
+  }
+  TweenHandle moveLocalY(GameObject& o, float y, float seconds) {
+    return start(o, TweenKind::LocalPosition, {{}, y, {}}, seconds);
+  }
+  TweenHandle moveLocalZ(GameObject& o, float z, float seconds) {
+    return start(o, TweenKind::LocalPosition, {{}, {}, z}, seconds);
+  }
+  TweenHandle scale(GameObject& o, float x, float y, float seconds) {
+    return start(o, TweenKind::Scale, {x, y, {}}, seconds);
+  }
+  TweenHandle rotateZ(GameObject& o, float z, float seconds) {
+    return start(o, TweenKind::Rotation, {{}, {}, z}, seconds);
+  }
 
   // Stop every tween of the object, leaving it where it is.
   void stopAll(const SlotId& object);

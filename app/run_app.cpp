@@ -1,0 +1,106 @@
+#include "app/run_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "app/content_folder.h"
+#include "app/event_output.h"
+#include "flow/game_registry.h"
+#include "app/headless_driver.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "app/window_driver.h"
+#include "platform/content/platform_types.h"
+#include "platform/log/log.h"
+#include "platform/scene/world.h"
+#include "platform/settings/settings_store.h"
+
+namespace app {
+namespace {
+
+bool readScript(const std::string& source, std::string& text) {
+  if (source == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    return true;
+  }
+  std::ifstream in(source, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  return !in.bad();
+}
+
+// SDL_Init and SDL_Quit around the run, whatever way it leaves.
+struct SdlSession {
+  SdlSession() { SDL_Init(0); }
+  ~SdlSession() { SDL_Quit(); }
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+}  // namespace
+
+int runApp(const Options& options) {
+  std::vector<ScriptLine> script;
+  if (options.script) {
+    std::string text;
+    if (!readScript(*options.script, text)) {
+      std::fprintf(stderr, "nailsalon: cannot read the script \"%s\"\n", options.script->c_str());
+      return 2;
+    }
+    script = parseScript(text);
+  }
+
+  EventOutput out(stdout, [] {
+    const platform::World* w = platform::World::current();
+    return w ? w->time() : 0.0;
+  });
+  out.forwardLog();
+  // Headless, standard output is the one record of the run.
+  if (options.headless) platform::setLogToStderr(false);
+
+  SdlSession sdl;
+  platform::registerPlatformTypes();
+  game::registerGameTypes();
+
+  platform::WorldOptions worldOptions;
+  worldOptions.contentDir = options.contentDir ? *options.contentDir : findContentFolder(contentFolderCandidates());
+  worldOptions.settingsPath = options.settingsPath ? *options.settingsPath : platform::SettingsStore::defaultPath();
+  worldOptions.silent = options.headless;
+  worldOptions.screenWidth = WindowDriver::kWidth;
+  worldOptions.screenHeight = WindowDriver::kHeight;
+
+  // The window opens first: a player sees it while the world loads.
+  std::unique_ptr<platform::World> world;
+  std::unique_ptr<FrameDriver> driver;
+  world = std::make_unique<platform::World>(worldOptions);
+  world->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
+  if (options.headless) {
+    driver = std::make_unique<HeadlessDriver>(*world, options.fps.value_or(60),
+                                              options.script ? options.frames : options.frames.value_or(1));
+  } else {
+    auto window = std::make_unique<WindowDriver>(*world, options.fps, options.frames);
+    if (!window->open()) return 1;
+    driver = std::move(window);
+  }
+
+  world->loadSceneNow(options.scene);
+  if (options.script) ScriptRunner(*driver, out).run(script);
+  // Headless runs end with their script (or after their frames); a window stays for the player.
+  if (!options.headless || !options.script)
+    while (!driver->finished()) driver->frame();
+
+  if (options.screenshot && !driver->screenshot(*options.screenshot))
+    platform::logError("could not save the screenshot \"" + *options.screenshot + "\"");
+
+  driver.reset();
+  world.reset();
+  return 0;
+}
+
+}  // namespace app

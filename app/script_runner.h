@@ -1,0 +1,39 @@
+// Carries out automation commands against the running world, through the same frames and input path as play.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script.h"
+#include "platform/core/math.h"
+
+namespace app {
+
+class EventOutput;
+class FrameDriver;
+
+class ScriptRunner {
+ public:
+  ScriptRunner(FrameDriver& driver, EventOutput& out) : driver_(driver), out_(out) {}
+
+  // Every line in order; stops early when the driver is finished (window closed, frame limit).
+  void run(const std::vector<ScriptLine>& lines);
+  void execute(const ScriptLine& line);
+
+  // How long `tap` holds the pointer down.
+  static constexpr double kTapHoldSeconds = 0.1;
+
+ private:
+  void runCommand(const ScriptCommand& cmd, int line);
+  void runUntil(double target);
+  void error(int line, const std::string& why);
+  // The screen point of a world point through the main camera; empty (with an error line) without a camera.
+  std::optional<platform::Vec2> screenPoint(platform::Vec3 world, int line);
+  std::optional<platform::Vec2> tapPoint(const std::string& name, int line);
+
+  FrameDriver& driver_;
+  EventOutput& out_;
+};
+
+}  // namespace app

@@ -1,0 +1,183 @@
+#include "app/window_driver.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/letterboxed_draw.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screenshot.h"
+#include "platform/scene/world.h"
+
+namespace app {
+namespace {
+
+// A frame after a stall (a dragged window, a debugger) must not throw everything forward at once.
+constexpr double kMaxFrameSeconds = 0.1;
+
+double secondsSince(uint64_t counter) {
+  return double(SDL_GetPerformanceCounter() - counter) / double(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+WindowDriver::WindowDriver(platform::World& world, std::optional<int> fps, std::optional<int> frameLimit)
+    : world_(world), fps_(fps), limit_(frameLimit) {}
+
+WindowDriver::~WindowDriver() {
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool WindowDriver::open() {
+  // Real pixels on high-DPI screens instead of a blurry scaled-up window.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    platform::logError(std::string("no display: ") + SDL_GetError());
+    return false;
+  }
+  constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = SDL_CreateWindow("Nail Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, kFlags);
+  if (!window_) {
+    platform::logError(std::string("could not open the window: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    platform::logError(std::string("could not create a renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  int rate = fps_.value_or(0);
+  if (rate <= 0) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) rate = mode.refresh_rate;
+  }
+  budget_ = 1.0 / (rate > 0 ? rate : 60);
+  drawer_ = std::make_unique<platform::Renderer>(renderer_);
+  world_.input().setOrientation(platform::DeviceOrientation::LandscapeLeft);
+  updateScreenSize();
+  return true;
+}
+
+ViewMapping WindowDriver::mapping() const {
+  int ww = kWidth, wh = kHeight, dw = kWidth, dh = kHeight;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0) {
+    dw = ww;
+    dh = wh;
+  }
+  return ViewMapping(ww, wh, dw, dh, gameAspect(world_));
+}
+
+SDL_Rect WindowDriver::updateScreenSize() {
+  const ViewMapping m = mapping();
+  world_.setScreenSize(m.view().w, m.view().h);
+  return m.view();
+}
+
+int WindowDriver::fingerSlot(SDL_FingerID id, bool release) {
+  auto it = fingers_.find(id);
+  int slot;
+  if (it != fingers_.end()) {
+    slot = it->second;
+  } else {
+    // The lowest id not in use, as phones number fingers.
+    std::set<int> used;
+    for (auto& entry : fingers_) used.insert(entry.second);
+    slot = 0;
+    while (used.count(slot)) ++slot;
+    if (!release) fingers_[id] = slot;
+  }
+  if (release) fingers_.erase(id);
+  return slot;
+}
+
+void WindowDriver::handle(const SDL_Event& e) {
+  platform::Input& input = world_.input();
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_ESCAPE) {
+        quit_ = true;
+      } else if (e.key.keysym.sym == SDLK_F11) {
+        if (!e.key.repeat) {
+          const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            platform::logWarning(std::string("could not toggle full screen: ") + SDL_GetError());
+        }
+      } else if (!e.key.repeat) {
+        input.queueKey();
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      input.queuePointerMove(mapping().fromWindow(float(e.motion.x), float(e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        input.queuePointerMove(mapping().fromWindow(float(e.button.x), float(e.button.y)));
+        input.queuePointerButton(e.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const platform::TouchPhase phase = e.type == SDL_FINGERDOWN   ? platform::TouchPhase::Began
+                                         : e.type == SDL_FINGERUP ? platform::TouchPhase::Ended
+                                                                  : platform::TouchPhase::Moved;
+      const int finger = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERUP);
+      input.queueTouch(finger, phase, mapping().fromNormalized(e.tfinger.x, e.tfinger.y));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowDriver::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) handle(e);
+}
+
+void WindowDriver::pace() {
+  // With working vsync the present already waited; a present that returned far too early (no vsync, a
+  // hidden window, a virtual display) gets the rest of the budget as sleep.
+  const double elapsed = secondsSince(lastFrameStart_);
+  if (vsync_ && elapsed >= budget_ * 0.5) return;
+  if (elapsed < budget_) SDL_Delay(Uint32((budget_ - elapsed) * 1000.0));
+}
+
+void WindowDriver::frame(std::optional<double> dt) {
+  if (finished() || !drawer_) return;
+  pumpEvents();
+  if (quit_) return;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  double real = lastFrameStart_ == 0 ? budget_ : double(now - lastFrameStart_) / double(SDL_GetPerformanceFrequency());
+  real = std::clamp(real, 0.0, kMaxFrameSeconds);
+  lastFrameStart_ = now;
+  updateScreenSize();
+  world_.runFrame(dt ? *dt : real);
+  // The view again: the frame may have loaded a scene with another camera.
+  drawLetterboxed(renderer_, *drawer_, world_, updateScreenSize());
+  SDL_RenderPresent(renderer_);
+  ++presented_;
+  if (!finished()) pace();
+}
+
+bool WindowDriver::screenshot(const std::string& path) {
+  if (!drawer_) return false;
+  // Read back before any present: after one, the back buffer's content is undefined.
+  drawLetterboxed(renderer_, *drawer_, world_, updateScreenSize());
+  return platform::saveScreenshot(renderer_, path);
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+// Frames in a real window, in real time: events in, the world's frame, drawing, present, paced by vsync or
+// by a frame timer so an idle game does not spin a core.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/frame_driver.h"
+#include "app/view_mapping.h"
+
+namespace platform {
+class Renderer;
+}
+
+namespace app {
+
+class WindowDriver : public FrameDriver {
+ public:
+  // `fps`: the frame budget when vsync does not pace presents (default: the display's rate, else 60).
+  WindowDriver(platform::World& world, std::optional<int> fps, std::optional<int> frameLimit);
+  ~WindowDriver() override;
+  WindowDriver(const WindowDriver&) = delete;
+  WindowDriver& operator=(const WindowDriver&) = delete;
+
+  // Open the window and its renderer; false (logged) when there is no display.
+  bool open();
+
+  platform::World& world() override { return world_; }
+  void frame(std::optional<double> dt) override;
+  bool finished() const override { return quit_ || (limit_ && presented_ >= *limit_); }
+  bool screenshot(const std::string& path) override;
+
+  static constexpr int kWidth = 1200, kHeight = 800;
+
+ private:
+  void pumpEvents();
+  void handle(const SDL_Event& e);
+  ViewMapping mapping() const;
+  // Sets the world's screen size to the game view and returns the view.
+  SDL_Rect updateScreenSize();
+  void pace();
+  int fingerSlot(SDL_FingerID id, bool release);
+
+  platform::World& world_;
+  std::optional<int> fps_;
+  std::optional<int> limit_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<platform::Renderer> drawer_;
+  bool vsync_ = false;
+  double budget_ = 1.0 / 60;
+  bool quit_ = false;
+  int presented_ = 0;
+  uint64_t lastFrameStart_ = 0;
+  std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to small ids the game sees
+};
+
+}  // namespace app

@@ -1,0 +1,180 @@
+// Choosing a nail (zoom onto it and prepare its paint grid), the decoration size buttons and the nail-shape
+// button.
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "decoration/decoration_scene_script.h"
+#include "decoration/scene_lookup.h"
+#include "flow/game_manager.h"
+#include "interaction/mask_script.h"
+#include "interaction/pixkit_button.h"
+#include "platform/log/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/world.h"
+#include "platform/tween/tween_service.h"
+
+namespace {
+
+constexpr const char* kSelect = "nailSelectedFun";
+constexpr const char* kShape = "nailChangeFun";
+constexpr const char* kPainted = "nailPainted";
+constexpr const char* kTaken = "item";
+
+// Where "zoomed_Object" goes for each nail: world x, y, uniform scale, z angle.
+struct ZoomPose {
+  float x, y, scale, angle;
+};
+constexpr ZoomPose kZoom[5] = {
+    {-13.03f, -8.37f, 6.4f, 15.0f},
+    {-5.48f, -11.3f, 5.6f, 3.4f},
+    {-0.07f, -11.26f, 4.8f, 0.67f},
+    {4.16f, -10.09f, 4.8f, -5.9f},
+    {11.69f, 0.42f, 4.038163f, -31.805f},
+};
+constexpr float kZoomTime = 1.0f;
+
+constexpr float kGrowTarget = 0.3f;
+constexpr float kShrinkTarget = 0.01f;
+constexpr float kResizeSpeed = 0.05f;  // scale units per second
+
+void missing(const char* op, const std::string& what) { platform::logError(std::string(op) + ": " + what); }
+
+// The object of a list entry, or nullptr with an error for an empty entry.
+template <class Ref>
+platform::GameObject* entryObject(const Ref& ref, const char* op, const char* listName, size_t index) {
+  if (auto* c = ref.get()) {
+    if constexpr (std::is_same_v<Ref, platform::ObjectRef>) return c;
+    else return &c->gameObject();
+  }
+  missing(op, std::string(listName) + "[" + std::to_string(index) + "] is empty");
+  return nullptr;
+}
+
+// The button component of a named control.
+void setButton(platform::World& world, const char* name, bool on, const char* op) {
+  platform::GameObject* o = decoration::findNamed(world, name, op);
+  if (!o) return;
+  if (auto* b = o->getComponent<PixkitButton>()) b->setEnabled(on);
+  else missing(op, std::string("\"") + name + "\" has no PixkitButton");
+}
+
+// Entry `number` - 1 of a list when the number selects one, else nullptr (no error: callers report).
+template <class T>
+const T* at(const std::vector<T>& list, int number) {
+  if (number < 1 || static_cast<size_t>(number) > list.size()) return nullptr;
+  return &list[static_cast<size_t>(number) - 1];
+}
+
+void reportNoNail(const char* step, int nailNumber) {
+  platform::logError(std::string(kSelect) + ": nail number " + std::to_string(nailNumber) + " selects no nail; " +
+                     step + " skipped");
+}
+
+}  // namespace
+
+platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
+  // A fresh paint-dot template; the one made for an earlier nail stays in the scene.
+  maskk = {};
+  if (platform::GameObject* resource = world().loadPrefab("msk")) maskk = world().instantiate(*resource);
+  decoration::play(clickingSound);
+  setButton(world(), "handBtn", true, kSelect);
+  GameManager::Instance().selectedNailNumber = nailNumber;
+
+  if (const auto* ref = at(maskColliders, nailNumber)) {
+    if (auto* o = entryObject(*ref, kSelect, "maskColliders", static_cast<size_t>(nailNumber - 1))) {
+      if (auto* mask = o->getComponent<Mask_Script>()) mask->setEnabled(true);
+      else missing(kSelect, "\"" + o->name() + "\" (maskColliders) has no Mask_Script");
+    }
+  } else {
+    reportNoNail("enabling its Mask_Script", nailNumber);
+  }
+
+  for (size_t i = 0; i < nailButtons.size(); ++i)
+    if (auto* o = entryObject(nailButtons[i], kSelect, "nailButtons", i)) decoration::setComponentEnabled<PixkitButton>(o, false);
+  for (size_t i = 0; i < IndicatorLists.size(); ++i)
+    if (auto* o = entryObject(IndicatorLists[i], kSelect, "IndicatorLists", i)) o->setActive(false);
+  for (size_t i = 0; i < IndicatorParticles.size(); ++i)
+    if (entryObject(IndicatorParticles[i], kSelect, "IndicatorParticles", i)) IndicatorParticles[i]->stop();
+
+  // The chosen nail is taken for the rest of the visit.
+  const auto* indicator = at(IndicatorLists, nailNumber);
+  const auto* particles = at(IndicatorParticles, nailNumber);
+  const auto* button = at(nailButtons, nailNumber);
+  if (!indicator || !particles || !button) reportNoNail("marking it \"item\"", nailNumber);
+  const size_t index = static_cast<size_t>(nailNumber - 1);
+  if (indicator)
+    if (auto* o = entryObject(*indicator, kSelect, "IndicatorLists", index)) o->setName(kTaken);
+  if (particles)
+    if (auto* o = entryObject(*particles, kSelect, "IndicatorParticles", index)) o->setName(kTaken);
+  if (button) {
+    if (auto* o = entryObject(*button, kSelect, "nailButtons", index)) {
+      o->setName(kTaken);
+      if (auto* c = o->getComponent<platform::BoxCollider>()) c->setEnabled(false);
+      else missing(kSelect, "\"" + o->name() + "\" (nailButtons) has no BoxCollider");
+    }
+  } else {
+    reportNoNail("disabling its box collider", nailNumber);
+  }
+
+  if (nailNumber >= 1 && nailNumber <= 5) {
+    const ZoomPose& pose = kZoom[nailNumber - 1];
+    auto& tweens = world().tweens();
+    if (auto* o = decoration::findNamed(world(), "zoomed_Object", kSelect))
+      tweens.start(*o, platform::TweenKind::Position, {pose.x, pose.y, {}}, kZoomTime).ease(platform::Ease::Linear)
+          .loop(platform::LoopType::None);
+    if (auto* o = decoration::findNamed(world(), "zoomed_Object", kSelect))
+      tweens.scale(*o, pose.scale, pose.scale, kZoomTime).ease(platform::Ease::Linear).loop(platform::LoopType::None);
+    if (auto* o = decoration::findNamed(world(), "zoomed_Object", kSelect))
+      tweens.rotateZ(*o, pose.angle, kZoomTime).ease(platform::Ease::Linear).loop(platform::LoopType::None);
+  }
+  co_await platform::WaitSeconds{1.0};
+
+  setButton(world(), "thickBtnBtn", true, kSelect);
+  decoration::playCallout(decorationSceneCallouts, 0, kSelect);
+}
+
+void decorationSceneScript::zoomInFun() {
+  decoration::play(clickingSound);
+  if (auto* o = objectToBeRotated.get())
+    world().tweens().scale(*o, kGrowTarget, kGrowTarget, 1.0f).speed(kResizeSpeed).ease(platform::Ease::Linear)
+        .loop(platform::LoopType::None);
+}
+
+void decorationSceneScript::zoomDownFun() {
+  decoration::play(clickingSound);
+  if (auto* o = objectToBeRotated.get())
+    world().tweens().scale(*o, kShrinkTarget, kShrinkTarget, 1.0f).speed(kResizeSpeed).ease(platform::Ease::Linear)
+        .loop(platform::LoopType::None);
+}
+
+void decorationSceneScript::stopZoomingFun() {
+  if (auto* o = objectToBeRotated.get()) world().tweens().stopAll(o->slotId());
+}
+
+void decorationSceneScript::nailChangeFun() {
+  decoration::play(clickingSound);
+  if (handNailShapes.empty()) {
+    missing(kShape, "handNailShapes is empty; the nails keep their shapes");
+    return;
+  }
+  if (const auto* shape = decoration::element(handNailShapes, nailIndex + 1, kShape, "handNailShapes")) {
+    for (size_t i = 0; i < nailButtons.size(); ++i) {
+      auto* o = entryObject(nailButtons[i], kShape, "nailButtons", i);
+      if (!o || o->tag() == kPainted) continue;
+      if (auto* r = o->getComponent<platform::SpriteRenderer>()) r->sprite = *shape;
+      else missing(kShape, "\"" + o->name() + "\" (nailButtons) has no SpriteRenderer");
+    }
+    for (size_t i = 0; i < coloredNails.size(); ++i) {
+      auto* o = entryObject(coloredNails[i], kShape, "coloredNails", i);
+      if (!o || o->tag() == kPainted) continue;
+      if (auto* m = o->getComponent<platform::SpriteMask>()) m->sprite = *shape;
+      else missing(kShape, "\"" + o->name() + "\" (coloredNails) has no SpriteMask");
+    }
+  }
+  nailIndex = nailIndex + 1;
+  if (nailIndex >= static_cast<int>(handNailShapes.size())) nailIndex = 0;
+}

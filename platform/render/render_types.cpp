@@ -1,0 +1,33 @@
+#include "platform/render/render_types.h"
+
+#include "platform/content/type_registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+
+void registerRenderTypes() {
+  TypeRegistry& types = TypeRegistry::global();
+  types.add<Camera>("Camera");
+  types.add<SpriteRenderer>("SpriteRenderer");
+  types.add<SpriteMask>("SpriteMask");
+  types.add<ParticleSystem>("ParticleSystem");
+  types.add<Canvas>("Canvas");
+  types.add<RectTransform>("RectTransform");
+  types.add<Image>("Image");
+  types.add<Text>("Text");
+  types.add<Button>("Button");
+  types.add<RawImage>("RawImage");
+  types.add<AspectRatioFitter>("AspectRatioFitter");
+}
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/render/ui_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/paint_context.h"
+#include "platform/render/raw_image_textures.h"
+#include "platform/render/sprite_textures.h"
+#include "platform/render/text_textures.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_geometry.h"
+
+namespace platform {
+namespace {
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool offscreen(const PaintContext& ctx, const Rect& local, const ScreenFrame& frame) {
+  const SDL_Rect b = quadPixelBounds(ctx.target, local, frame);
+  return b.w <= 0 || b.h <= 0;
+}
+
+// The sprite's shape inside the rectangle, placed by the pivot along the side with room to spare.
+Rect preservedAspect(Rect r, const SpriteAsset& s, Vec2 pivot) {
+  if (!(s.width > 0) || !(s.height > 0) || !(r.w > 0) || !(r.h > 0)) return r;
+  const float ratio = s.width / s.height;
+  if (r.w / r.h > ratio) {
+    const float w = r.h * ratio;
+    r.x += (r.w - w) * pivot.x;
+    r.w = w;
+  } else {
+    const float h = r.w / ratio;
+    r.y += (r.h - h) * pivot.y;
+    r.h = h;
+  }
+  return r;
+}
+
+Vec2 pivotOf(const Rect& local) {
+  return {local.w != 0 ? -local.x / local.w : 0.5f, local.h != 0 ? -local.y / local.h : 0.5f};
+}
+
+void paintImage(PaintContext& ctx, const Image& image, const ScreenFrame& frame, Color tint) {
+  Rect local = uiLocalRect(image.gameObject());
+  if (image.sprite && image.preserveAspect) local = preservedAspect(local, *image.sprite, pivotOf(local));
+  const float fill = image.filled ? image.fillAmount() : 1.0f;
+  if (!(fill > 0) || offscreen(ctx, local, frame)) return;
+  SDL_Texture* texture = ctx.white;
+  SDL_Rect src{0, 0, 1, 1};
+  if (image.sprite) {
+    texture = ctx.sprites.get(*image.sprite, drawnWidth(local, frame), drawnHeight(local, frame));
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h) != 0) return;
+  }
+  if (fill < 1) {
+    // Cropped from the right: the left part of the art over the left part of the rectangle.
+    local.w *= fill;
+    if (texture != ctx.white) src.w = std::max(1, int(std::lround(float(src.w) * fill)));
+  }
+  setTint(texture, times(image.color, tint));
+  drawQuad(ctx.target, texture, &src, local, frame);
+}
+
+void paintRawImage(PaintContext& ctx, const RawImage& image, const ScreenFrame& frame, Color tint) {
+  const Rect local = uiLocalRect(image.gameObject());
+  if (offscreen(ctx, local, frame)) return;
+  SDL_Texture* texture = ctx.rawImages.get(image);
+  SDL_Rect src{0, 0, 1, 1};
+  if (texture) {
+    const float w = float(image.pixelWidth()), h = float(image.pixelHeight());
+    const Rect& uv = image.uvRect;
+    const float u0 = std::clamp(uv.x, 0.0f, 1.0f), u1 = std::clamp(uv.x + uv.w, 0.0f, 1.0f);
+    const float v0 = std::clamp(uv.y, 0.0f, 1.0f), v1 = std::clamp(uv.y + uv.h, 0.0f, 1.0f);
+    if (!(u1 > u0) || !(v1 > v0)) return;
+    const int x0 = int(std::lround(u0 * w)), x1 = int(std::lround(u1 * w));
+    const int y0 = int(std::lround((1 - v1) * h)), y1 = int(std::lround((1 - v0) * h));
+    src = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  } else {
+    texture = ctx.white;
+  }
+  setTint(texture, times(image.color, tint));
+  drawQuad(ctx.target, texture, &src, local, frame);
+}
+
+// Larger type is rendered in steps of a few pixels and scaled the rest of the way, so a label that grows
+// or shrinks does not render new text every frame.
+int fontPixelStep(float pixels) {
+  const int exact = int(std::lround(pixels));
+  return exact <= 32 ? exact : (exact + 2) / 4 * 4;
+}
+
+void paintText(PaintContext& ctx, const Text& text, const ScreenFrame& frame, Color tint) {
+  if (text.text.empty()) return;
+  const Rect local = uiLocalRect(text.gameObject());
+  const float unitX = std::hypot(frame.axisX.x, frame.axisX.y), unitY = std::hypot(frame.axisY.x, frame.axisY.y);
+  const float exactPixels = float(text.fontSize) * unitY;
+  if (!(unitX > 0) || !(exactPixels >= 1) || !std::isfinite(exactPixels)) return;
+  const int pixels = fontPixelStep(std::min(exactPixels, 512.0f));
+  if (pixels < 1) return;
+  const float ratio = std::min(exactPixels, 512.0f) / float(pixels);
+  const float wrap = std::fabs(local.w) * unitX / ratio;
+  const auto rendered = ctx.texts.get(text.text, pixels, text.bold, int(std::min(wrap, 1e6f)), text.alignment);
+  if (!rendered.texture) return;
+  const float w = float(rendered.width) * ratio / unitX, h = float(rendered.height) * ratio / unitY;
+  float x = local.x;  // left
+  if (text.alignment == int(TextAlignment::Centre)) x = local.x + (local.w - w) / 2;
+  if (text.alignment == int(TextAlignment::Right)) x = local.x + local.w - w;
+  const Rect placed{x, local.y + (local.h - h) / 2, w, h};
+  setTint(rendered.texture, times(text.color, tint));
+  drawQuad(ctx.target, rendered.texture, nullptr, placed, frame);
+}
+
+}  // namespace
+
+void paintCanvases(PaintContext& ctx, const World& world) {
+  const float w = float(ctx.target.width), h = float(ctx.target.height);
+  for (const Canvas* canvas : canvasesInDrawOrder(world)) {
+    for (const GameObject* o : canvasObjectsInDrawOrder(*canvas)) {
+      const auto frame = uiFrame(*o, w, h);
+      if (!frame) continue;
+      const Button* button = o->getComponent<Button>();
+      const Color tint = button && button->enabled() ? buttonTint(*button) : Color{1, 1, 1, 1};
+      for (const auto& c : o->components()) {
+        if (c->lifecycle().destroyed || !c->enabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(c.get()))
+          paintImage(ctx, *image, *frame, tint);
+        else if (auto* raw = dynamic_cast<const RawImage*>(c.get()))
+          paintRawImage(ctx, *raw, *frame, tint);
+        else if (auto* text = dynamic_cast<const Text*>(c.get()))
+          paintText(ctx, *text, *frame, tint);
+      }
+    }
+  }
+}
+
+}  // namespace platform

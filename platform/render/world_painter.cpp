@@ -1,0 +1,184 @@
+#include "platform/render/world_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/mask_compositor.h"
+#include "platform/render/paint_context.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_textures.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+namespace {
+
+struct Item {
+  int order = 0;
+  SpriteRenderer* sprite = nullptr;
+  ParticleSystem* particles = nullptr;
+};
+
+class WorldView {
+ public:
+  WorldView(const Camera& camera, const DrawTarget& target) : view_(camera.viewRect()), target_(target) {}
+  bool usable() const { return view_.w > 0 && view_.h > 0 && std::isfinite(view_.w) && std::isfinite(view_.h); }
+  Vec2 toPixels(Vec3 p) const {
+    return {(p.x - view_.x) / view_.w * float(target_.width), (p.y - view_.y) / view_.h * float(target_.height)};
+  }
+  Vec2 pixelsPerUnit() const { return {float(target_.width) / view_.w, float(target_.height) / view_.h}; }
+  ScreenFrame frameOf(const GameObject& o) const {
+    ScreenFrame f;
+    f.origin = toPixels(o.transformPoint({0, 0, 0}));
+    f.axisX = toPixels(o.transformPoint({1, 0, 0})) - f.origin;
+    f.axisY = toPixels(o.transformPoint({0, 1, 0})) - f.origin;
+    return f;
+  }
+
+ private:
+  Rect view_;
+  DrawTarget target_;
+};
+
+bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  if (empty(a)) return b;
+  if (empty(b)) return a;
+  SDL_Rect out;
+  SDL_UnionRect(&a, &b, &out);
+  return out;
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{0, 0, 0, 0};
+  if (!empty(a) && !empty(b) && SDL_IntersectRect(&a, &b, &out) == SDL_TRUE) return out;
+  return {0, 0, 0, 0};
+}
+
+SDL_Rect spriteBounds(const PaintContext& ctx, const WorldView& view, const GameObject& o, const SpriteAsset& s,
+                      bool flipX) {
+  return quadPixelBounds(ctx.target, spriteLocalRect(s), view.frameOf(o), flipX);
+}
+
+// A sprite at its object's transform, tinted by `color`.
+void drawSprite(PaintContext& ctx, const WorldView& view, const GameObject& o, const SpriteAsset& s, Color color,
+                bool flipX) {
+  const ScreenFrame frame = view.frameOf(o);
+  const Rect local = spriteLocalRect(s);
+  if (empty(quadPixelBounds(ctx.target, local, frame, flipX))) return;
+  SDL_Texture* texture = ctx.sprites.get(s, drawnWidth(local, frame), drawnHeight(local, frame));
+  if (!texture) return;
+  setTint(texture, color);
+  drawQuad(ctx.target, texture, nullptr, local, frame, flipX);
+}
+
+void drawRenderer(PaintContext& ctx, const WorldView& view, const SpriteRenderer& r) {
+  drawSprite(ctx, view, r.gameObject(), *r.sprite, r.color, r.flipX);
+}
+
+void drawParticles(PaintContext& ctx, const WorldView& view, const ParticleSystem& ps) {
+  if (!ps.sprite || ps.particles().empty()) return;
+  const SpriteAsset& s = *ps.sprite;
+  const float longest = std::max(s.width, s.height);
+  if (!(longest > 0)) return;
+  const Vec2 ppu = view.pixelsPerUnit();
+  for (const auto& p : ps.particles()) {
+    const float size = ps.particleSize(p);
+    const float w = size * s.width / longest, h = size * s.height / longest;
+    const Rect local{-w / 2, -h / 2, w, h};
+    const Vec2 dir = rotateDegrees({1, 0}, p.angle);
+    ScreenFrame frame;
+    frame.origin = view.toPixels({p.position.x, p.position.y, 0});
+    frame.axisX = {dir.x * ppu.x, dir.y * ppu.y};
+    frame.axisY = {-dir.y * ppu.x, dir.x * ppu.y};
+    if (empty(quadPixelBounds(ctx.target, local, frame))) continue;
+    SDL_Texture* texture = ctx.sprites.get(s, drawnWidth(local, frame), drawnHeight(local, frame));
+    if (!texture) return;
+    setTint(texture, ps.particleColor(p));
+    drawQuad(ctx.target, texture, nullptr, local, frame);
+  }
+}
+
+// A run of masked sprites with one interaction and group, shown through (or around) the group's masks.
+void drawMaskedRun(PaintContext& ctx, const WorldView& view, const std::vector<const SpriteRenderer*>& run,
+                   const std::vector<const SpriteMask*>& allMasks) {
+  const SpriteRenderer& first = *run.front();
+  const bool inside = first.maskInteraction == int(MaskInteraction::VisibleInsideMask);
+  std::vector<const SpriteMask*> masks;
+  SDL_Rect maskBounds{0, 0, 0, 0};
+  for (const SpriteMask* m : allMasks) {
+    if (first.maskGroup != 0 && m->maskGroup != first.maskGroup) continue;
+    const SDL_Rect b = spriteBounds(ctx, view, m->gameObject(), *m->sprite, false);
+    if (empty(b)) continue;
+    masks.push_back(m);
+    maskBounds = unite(maskBounds, b);
+  }
+  if (masks.empty()) {
+    // Nothing to show through; nothing to hide.
+    if (!inside)
+      for (const SpriteRenderer* r : run) drawRenderer(ctx, view, *r);
+    return;
+  }
+  SDL_Rect bounds{0, 0, 0, 0};
+  for (const SpriteRenderer* r : run)
+    bounds = unite(bounds, spriteBounds(ctx, view, r->gameObject(), *r->sprite, r->flipX));
+  if (inside) bounds = intersect(bounds, maskBounds);
+  if (empty(bounds)) return;
+  if (!ctx.masks.beginLayer(ctx.target.width, ctx.target.height, bounds)) return;
+  for (const SpriteRenderer* r : run) drawRenderer(ctx, view, *r);
+  ctx.masks.beginCoverage();
+  for (const SpriteMask* m : masks) drawSprite(ctx, view, m->gameObject(), *m->sprite, {1, 1, 1, 1}, false);
+  ctx.masks.finish(inside);
+}
+
+bool isMasked(const SpriteRenderer& r) {
+  return r.maskInteraction == int(MaskInteraction::VisibleInsideMask) ||
+         r.maskInteraction == int(MaskInteraction::VisibleOutsideMask);
+}
+
+}  // namespace
+
+void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
+  const WorldView view(camera, ctx.target);
+  if (!view.usable()) return;
+  std::vector<Item> items;
+  std::vector<const SpriteMask*> masks;
+  for (Component* c : world.activeComponents<Component>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
+      if (r->sprite) items.push_back({r->sortingOrder, r, nullptr});
+    } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+      if (!p->particles().empty()) items.push_back({p->sortingOrder, nullptr, p});
+    } else if (auto* m = dynamic_cast<SpriteMask*>(c)) {
+      if (m->sprite) masks.push_back(m);
+    }
+  }
+  // Creation order among equals: the list came in creation order.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  std::vector<const SpriteRenderer*> run;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
+    if (item.particles) {
+      drawParticles(ctx, view, *item.particles);
+      continue;
+    }
+    if (!isMasked(*item.sprite)) {
+      drawRenderer(ctx, view, *item.sprite);
+      continue;
+    }
+    // Neighbours with the same masking share one offscreen layer.
+    run.assign(1, item.sprite);
+    while (i + 1 < items.size() && items[i + 1].sprite &&
+           items[i + 1].sprite->maskInteraction == item.sprite->maskInteraction &&
+           items[i + 1].sprite->maskGroup == item.sprite->maskGroup)
+      run.push_back(items[++i].sprite);
+    drawMaskedRun(ctx, view, run, masks);
+  }
+}
+
+}  // namespace platform

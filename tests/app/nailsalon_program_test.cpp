@@ -1,0 +1,396 @@
+// The real program, run as a player or a test script would: headless under a script, and in a window under Xvfb.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBinary = NAILSALON_BINARY;
+const std::string kContent = std::string(NAILSALON_TEST_FIXTURES) + "/app/content";
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "nailsalon_app_XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs the program through the shell with `input` on standard input.
+ProgramRun runProgram(const TempDir& dir, const std::string& args, const std::string& input, const std::string& env = "") {
+  static int serial = 0;
+  const std::string tag = std::to_string(++serial);
+  const fs::path in = dir.path() / ("in" + tag), out = dir.path() / ("out" + tag), err = dir.path() / ("err" + tag);
+  std::ofstream(in, std::ios::binary) << input;
+  const std::string cmd = env + " " + quoted(kBinary) + " " + args + " <" + quoted(in.string()) + " >" +
+                          quoted(out.string()) + " 2>" + quoted(err.string());
+  const int status = std::system(cmd.c_str());
+  ProgramRun r;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = readFile(out);
+  r.err = readFile(err);
+  return r;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The colour of one pixel of a PNG file, or nullopt if it cannot be read.
+std::optional<Rgb> pixelAt(const fs::path& png, int x, int y, int* width = nullptr, int* height = nullptr) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return std::nullopt;
+  if (width) *width = rgba->w;
+  if (height) *height = rgba->h;
+  std::optional<Rgb> out;
+  if (x >= 0 && y >= 0 && x < rgba->w && y < rgba->h) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    const Uint8* p = row + x * 4;
+    out = Rgb{p[0], p[1], p[2]};
+  }
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+::testing::AssertionResult near(std::optional<Rgb> got, Rgb want) {
+  if (!got) return ::testing::AssertionFailure() << "pixel not readable";
+  const int tolerance = 12;
+  if (std::abs(got->r - want.r) <= tolerance && std::abs(got->g - want.g) <= tolerance &&
+      std::abs(got->b - want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel is (" << got->r << ", " << got->g << ", " << got->b << "), expected ("
+                                       << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+// The test scene, as the script sees it: a 4x4 red square in the middle on blue, a UI button at world
+// (-5.625, 3.75) whose click plays clickSound, and "hotspot", whose collider (offset, turned and scaled) lies
+// on that button while the object itself stands far away at (5, -3).
+std::string automationScript(const fs::path& shot) {
+  return "# every command once, against the test scene\n"
+         "find playBtn\n"                 // 2
+         "find nobody\n"                  // 3
+         "count Marker   # the inactive marker is not counted\n"
+         "print clickSound\n"             // 5
+         "wait 0.5\n"                     // 6
+         "step 0.25\n"                    // 7
+         "frames 3\n"                     // 8
+         "tap playBtn\n"                  // 9
+         "print clickSound\n"             // 10
+         "tap hotspot\n"                  // 11
+         "print clickSound\n"             // 12
+         "down -5.625 3.75\n"             // 13
+         "frames 1\n"                     // 14
+         "up\n"                           // 15
+         "frames 1\n"                     // 16
+         "print clickSound\n"             // 17
+         "down -5.625 3.75\n"             // 18
+         "frames 1\n"                     // 19
+         "move 0 0\n"                     // 20
+         "frames 1\n"                     // 21
+         "up\n"                           // 22
+         "frames 1\n"                     // 23
+         "print clickSound\n"             // 24
+         "call clickSound Play\n"         // 25
+         "call @AudioSource Play\n"       // 26
+         "print clickSound\n"             // 27
+         "call clickSound NoSuchOp\n"     // 28
+         "jump 3\n"                       // 29
+         "tap nobody\n"                   // 30
+         "setting Test_Counter 7\n"       // 31
+         "setting Test_Counter\n"         // 32
+         "setting Missing_Key\n"          // 33
+         "screenshot " + shot.string() + "\n"  // 34
+         "print hiddenMarker\n"           // 35
+         "state\n"                        // 36
+         "load secondScene\n"             // 37
+         "frames 1\n"                     // 38
+         "state\n"                        // 39
+         "find playBtn\n"                 // 40
+         "count Marker\n";                // 41
+}
+
+// "plays" of the AudioSource in a print line.
+int playsIn(const std::string& line) {
+  const auto json = nlohmann::json::parse(line.substr(line.find('{')));
+  for (auto& c : json.at("components"))
+    if (c.at("type") == "AudioSource") return c.at("plays").get<int>();
+  return -1;
+}
+
+TEST(NailsalonProgram, HeadlessScriptDrivesTheSceneThroughTheRealInputPath) {
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const fs::path settings = dir.path() / "settings.sqlite";
+  const fs::path shot = dir.path() / "shot.png";
+  const std::string args = "--headless --content " + quoted(kContent) + " --scene testScene --settings " +
+                           quoted(settings.string()) + " --script -";
+  const ProgramRun run = runProgram(dir, args, automationScript(shot));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // Headless, the log goes to standard output only.
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+  const std::vector<std::string> lines = splitLines(run.out);
+  const std::regex shape(R"(\d+\.\d{3} (log\.info|log\.warning|log\.error|scene|print|state|setting|count|find|error)( .*)?)");
+  std::vector<std::string> events;  // everything but info and warning lines, which other parts may add freely
+  for (auto& l : lines) {
+    EXPECT_TRUE(std::regex_match(l, shape)) << "odd line: " << l;
+    if (l.find(" log.info ") == std::string::npos && l.find(" log.warning ") == std::string::npos) events.push_back(l);
+  }
+
+  // Time stamps follow 1/60 s steps: wait 0.5 = 30 frames, a step of 0.25, 3 frames; a tap holds 0.1 s (6 frames)
+  // and releases in one more frame.
+  const std::vector<std::string> expectedHead = {
+      "0.000 scene testScene",
+      "0.000 find playBtn true",
+      "0.000 find nobody false",
+      "0.000 count Marker 2",
+  };
+  ASSERT_GE(events.size(), expectedHead.size()) << run.out;
+  for (size_t i = 0; i < expectedHead.size(); ++i) EXPECT_EQ(events[i], expectedHead[i]);
+
+  size_t i = expectedHead.size();
+  auto next = [&](const std::string& prefix) -> std::string {
+    if (i >= events.size()) return "<missing " + prefix + ">";
+    const std::string& l = events[i++];
+    EXPECT_EQ(l.rfind(prefix, 0), 0u) << "expected \"" << prefix << "...\", got: " << l;
+    return l;
+  };
+  std::string l = next("0.000 print ");
+  EXPECT_EQ(playsIn(l), 0);
+  EXPECT_NE(l.find(R"("name":"clickSound","tag":"Untagged","active":true,"activeInHierarchy":true,)"
+                   R"("position":[0,0,0],"localPosition":[0,0,0],"localScale":[1,1,1],)"
+                   R"("localEulerAngles":[0,0,0],"parent":null,"children":0,)"
+                   R"("components":[{"type":"AudioSource","enabled":true,)"),
+            std::string::npos)
+      << l;
+  // A tap on the button's rectangle clicks it.
+  EXPECT_EQ(playsIn(next("0.917 print ")), 1);
+  // A tap on hotspot presses at its collider's centre, which lies on the button.
+  EXPECT_EQ(playsIn(next("1.033 print ")), 2);
+  // down, up at the button's world point: a click.
+  EXPECT_EQ(playsIn(next("1.067 print ")), 3);
+  // Pressed on the button but moved away before the release: no click.
+  EXPECT_EQ(playsIn(next("1.117 print ")), 3);
+  // Calls by name and by component type.
+  EXPECT_EQ(playsIn(next("1.117 print ")), 5);
+  l = next("1.117 log.error ");
+  EXPECT_NE(l.find("NoSuchOp"), std::string::npos) << l;
+  EXPECT_EQ(next("1.117 error "), "1.117 error line 29: unknown command \"jump\"");
+  EXPECT_EQ(next("1.117 error "), "1.117 error line 30: no active object named \"nobody\"");
+  EXPECT_EQ(next("1.117 setting "), "1.117 setting Test_Counter 7");
+  EXPECT_EQ(next("1.117 setting "), "1.117 setting Missing_Key none");
+  l = next("1.117 print ");
+  EXPECT_NE(l.find(R"({"name":"hiddenMarker","tag":"Marker","active":false,"activeInHierarchy":false,)"),
+            std::string::npos)
+      << l;
+  l = next("1.117 state ");
+  EXPECT_EQ(l.rfind(R"(1.117 state {"scenes":["testScene"])", 0), 0u) << l;
+  EXPECT_TRUE(nlohmann::json::parse(l.substr(l.find('{'))).is_object());
+  // The scene loads at the end of the frame after `load`.
+  EXPECT_EQ(next("1.133 scene "), "1.133 scene secondScene");
+  l = next("1.133 state ");
+  EXPECT_EQ(l.rfind(R"(1.133 state {"scenes":["secondScene"])", 0), 0u) << l;
+  EXPECT_EQ(next("1.133 find "), "1.133 find playBtn false");
+  EXPECT_EQ(next("1.133 count "), "1.133 count Marker 1");
+  EXPECT_EQ(i, events.size()) << "unexpected lines after the script: " << run.out;
+
+  // The screenshot shows the scene as drawn: red in the middle, blue around it.
+  int w = 0, h = 0;
+  EXPECT_TRUE(near(pixelAt(shot, 600, 400, &w, &h), {255, 0, 0}));
+  EXPECT_EQ(w, 1200);
+  EXPECT_EQ(h, 800);
+  EXPECT_TRUE(near(pixelAt(shot, 1100, 700), {0, 0, 255}));
+
+  // A second run reads the setting the first one stored.
+  const ProgramRun again = runProgram(dir, args, "setting Test_Counter\nsetting Missing_Key\n");
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(again.out, "0.000 scene testScene\n0.000 setting Test_Counter 7\n0.000 setting Missing_Key none\n");
+}
+
+TEST(NailsalonProgram, HeadlessRunsAreTheSameByteForByte) {
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const fs::path shot = dir.path() / "shot.png";
+  auto once = [&](const std::string& settingsName) {
+    const std::string args = "--headless --content " + quoted(kContent) + " --scene testScene --settings " +
+                             quoted((dir.path() / settingsName).string()) + " --script -";
+    return runProgram(dir, args, automationScript(shot));
+  };
+  const ProgramRun a = once("a.sqlite"), b = once("b.sqlite");
+  ASSERT_EQ(a.exitCode, 0);
+  EXPECT_FALSE(a.out.empty());
+  EXPECT_EQ(a.out, b.out);
+}
+
+TEST(NailsalonProgram, CommandLineMistakesExitWithUsage) {
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  for (const std::string args : {"--frobnicate", "--fps 0 --headless", "--headless --script"}) {
+    const ProgramRun r = runProgram(dir, args, "");
+    EXPECT_EQ(r.exitCode, 2) << args;
+    EXPECT_NE(r.err.find("usage: nailsalon"), std::string::npos) << args;
+    EXPECT_EQ(r.out, "") << args;
+  }
+  const ProgramRun missing = runProgram(dir, "--headless --script " + quoted((dir.path() / "none.txt").string()), "");
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);
+}
+
+TEST(NailsalonProgram, HeadlessWithoutScriptRunsItsFramesThenSavesTheScreenshot) {
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const fs::path shot = dir.path() / "frames.png";
+  const ProgramRun r = runProgram(dir,
+                           "--headless --fps 10 --frames 5 --content " + quoted(kContent) +
+                               " --scene secondScene --settings " + quoted((dir.path() / "s.sqlite").string()) +
+                               " --screenshot " + quoted(shot.string()),
+                           "");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "0.000 scene secondScene\n");
+  // secondScene's camera clears to black.
+  EXPECT_TRUE(near(pixelAt(shot, 600, 400), {0, 0, 0}));
+}
+
+// --- The real window --------------------------------------------------------------------------------
+
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string d; std::getline(dirs, d, ':');)
+    if (!d.empty() && access((fs::path(d) / program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+// An Xvfb server of our own on a free display number, stopped when this goes.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    for (int n = 71; n < 100 && number_ < 0; ++n) {
+      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+      const pid_t pid = fork();
+      if (pid == 0) {
+        const int devnull = ::open("/dev/null", O_RDWR);
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        const std::string display = ":" + std::to_string(n);
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      if (pid < 0) return;
+      // Up to 10 s for its socket; a server that exits (display taken meanwhile) makes us try the next number.
+      for (int tries = 0; tries < 200; ++tries) {
+        if (fs::exists(socket)) {
+          pid_ = pid;
+          number_ = n;
+          break;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      if (number_ < 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // ":N", or empty when no server could be started.
+  std::string name() const { return number_ < 0 ? std::string() : ":" + std::to_string(number_); }
+
+ private:
+  pid_t pid_ = -1;
+  int number_ = -1;
+};
+
+TEST(NailsalonProgram, WindowShowsTheSceneUnderXvfb) {
+  if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "could not start Xvfb on any display :71 to :99";
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const fs::path shot = dir.path() / "window.png";
+  const ProgramRun r = runProgram(dir,
+                           "--scene testScene --frames 30 --content " + quoted(kContent) + " --settings " +
+                               quoted((dir.path() / "s.sqlite").string()) + " --screenshot " + quoted(shot.string()),
+                           "", "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("0.000 scene testScene"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(" log.error "), std::string::npos) << r.out;
+
+  int w = 0, h = 0;
+  EXPECT_TRUE(near(pixelAt(shot, 600, 400, &w, &h), {255, 0, 0}));
+  EXPECT_EQ(w, 1200);
+  EXPECT_EQ(h, 800);
+  EXPECT_TRUE(near(pixelAt(shot, 40, 760), {0, 0, 255}));
+  EXPECT_TRUE(near(pixelAt(shot, 1100, 700), {0, 0, 255}));
+}
+
+}  // namespace

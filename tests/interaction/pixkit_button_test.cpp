@@ -1,0 +1,195 @@
+// The sprite button: calls at press and at a completed press, roll-out and roll-back, touches, occlusion.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/game_registry.h"
+#include "interaction/pixkit_button.h"
+#include "platform/content/platform_types.h"
+#include "platform/content/type_registry.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+// Stands in for the decoration controller: records the calls it receives.
+class CallRecorder : public platform::Component {
+ public:
+  void nailSelectedFun(int n) { gCalls.push_back("nailSelectedFun(" + std::to_string(n) + ")"); }
+  void pressed() { gCalls.push_back("pressed"); }
+  void released() { gCalls.push_back("released"); }
+  void hideButton() {
+    gCalls.push_back("hideButton");
+    if (auto* b = world().find("button")) b->setActive(false);
+  }
+  template <class B>
+  static void describe(B& c) {
+    c.op("nailSelectedFun", &CallRecorder::nailSelectedFun).op("pressed", &CallRecorder::pressed);
+    c.op("released", &CallRecorder::released).op("hideButton", &CallRecorder::hideButton);
+  }
+};
+
+class PixkitButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registerPlatformTypes();
+    game::registerGameTypes();
+    platform::TypeRegistry::global().add<CallRecorder>("CallRecorder");
+    gCalls.clear();
+    auto& cam = world.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.setLocalPosition({0, 0, -10});
+    cam.addComponent<platform::Camera>().setAspect(1.5f);
+    controller = &world.createObject("controller");
+    controller->addComponent<CallRecorder>();
+    button = &world.createObject("button");
+    button->addComponent<platform::BoxCollider>().size = {2, 2};
+    pix = &button->addComponent<PixkitButton>();
+    pix->targetObject = controller;
+    world.runFrame(1.0 / 60);  // start hooks
+  }
+
+  platform::Vec2 screenOf(float x, float y) {
+    const auto p = world.mainCamera()->worldToScreenPoint({x, y, 0});
+    return {p.x, p.y};
+  }
+  void pointerDown(float x, float y) {
+    world.input().queuePointerMove(screenOf(x, y));
+    world.input().queuePointerButton(true);
+    world.runFrame(1.0 / 60);
+  }
+  void pointerMove(float x, float y) {
+    world.input().queuePointerMove(screenOf(x, y));
+    world.runFrame(1.0 / 60);
+  }
+  void pointerUp() {
+    world.input().queuePointerButton(false);
+    world.runFrame(1.0 / 60);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.runFrame(1.0 / 60);
+  }
+
+  platform::World world{platform::WorldOptions{}};
+  platform::GameObject* controller = nullptr;
+  platform::GameObject* button = nullptr;
+  PixkitButton* pix = nullptr;
+};
+
+TEST_F(PixkitButtonTest, TapPassesItsItemNumberOnceAtRelease) {
+  pix->itemNumber = 3;
+  pix->ActionUp = "nailSelectedFun";
+  pointerDown(0, 0);
+  frames(5);  // past the press animation
+  EXPECT_TRUE(gCalls.empty()) << "ActionUp waits for the release";
+  EXPECT_TRUE(pix->buttonDown);
+  pointerUp();
+  EXPECT_EQ(gCalls, std::vector<std::string>{"nailSelectedFun(3)"});
+  frames(25);
+  EXPECT_FALSE(pix->buttonDown) << "free again after the pressed wait";
+  pointerDown(0, 0);
+  frames(5);
+  pointerUp();
+  EXPECT_EQ(gCalls.size(), 2u);
+}
+
+TEST_F(PixkitButtonTest, ActionDownAfterThePressAnimationAndOnlyOnce) {
+  pix->ActionDown = "pressed";
+  pix->ActionUp = "released";
+  const platform::Vec3 resting = button->localScale();
+  pointerDown(0, 0);
+  EXPECT_TRUE(gCalls.empty()) << "the scale step (0.05 s) comes first";
+  frames(4);
+  EXPECT_EQ(gCalls, std::vector<std::string>{"pressed"});
+  EXPECT_NEAR(button->localScale().x, resting.x * 1.1f, 1e-4);
+  pointerMove(5, 4);  // rolled out
+  pointerMove(0, 0);  // rolled back in
+  frames(2);
+  pointerUp();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"pressed", "released"}));
+  frames(5);
+  EXPECT_NEAR(button->localScale().x, resting.x, 1e-4);
+}
+
+TEST_F(PixkitButtonTest, ReleaseOffTheButtonCallsNothing) {
+  pix->ActionUp = "released";
+  int pressedEvents = 0;
+  pix->ButtonPressedEvent.subscribe([&](PixkitButton&) { ++pressedEvents; });
+  pointerDown(0, 0);
+  frames(4);
+  pointerMove(5, 4);
+  pointerUp();
+  frames(25);
+  EXPECT_TRUE(gCalls.empty());
+  EXPECT_EQ(pressedEvents, 0);
+  EXPECT_FALSE(pix->buttonDown);
+}
+
+TEST_F(PixkitButtonTest, TouchPressesWithItsFinger) {
+  pix->targetScale = 1;
+  pix->ActionUp = "released";
+  world.input().queueTouch(7, platform::TouchPhase::Began, screenOf(0.5f, 0.5f));
+  world.runFrame(1.0 / 60);
+  world.input().queuePointerButton(false);  // the mouse is not what holds the press
+  world.input().queueTouch(7, platform::TouchPhase::Moved, screenOf(0.4f, 0.4f));
+  world.runFrame(1.0 / 60);
+  EXPECT_TRUE(gCalls.empty());
+  world.input().queueTouch(7, platform::TouchPhase::Ended, screenOf(0.4f, 0.4f));
+  world.runFrame(1.0 / 60);
+  EXPECT_EQ(gCalls, std::vector<std::string>{"released"});
+}
+
+TEST_F(PixkitButtonTest, ColliderInFrontTakesThePress) {
+  pix->ActionUp = "released";
+  auto& cover = world.createObject("cover");
+  cover.setLocalPosition({0, 0, -1});
+  cover.addComponent<platform::BoxCollider>().size = {4, 4};
+  pointerDown(0, 0);
+  frames(4);
+  pointerUp();
+  EXPECT_TRUE(gCalls.empty());
+  EXPECT_FALSE(pix->buttonDown);
+}
+
+TEST_F(PixkitButtonTest, ButtonHiddenByItsOwnActionSkipsThePressedWait) {
+  pix->ActionUp = "hideButton";
+  pointerDown(0, 0);
+  frames(4);
+  pointerUp();
+  EXPECT_EQ(gCalls, std::vector<std::string>{"hideButton"});
+  EXPECT_FALSE(pix->buttonDown) << "no 0.3 s wait once the object is inactive";
+}
+
+TEST_F(PixkitButtonTest, WithoutPressAnimationTheCallComesAtOnce) {
+  pix->targetScale = 1;
+  pix->ActionDown = "pressed";
+  pointerDown(0, 0);
+  EXPECT_EQ(gCalls, std::vector<std::string>{"pressed"});
+}
+
+TEST_F(PixkitButtonTest, DisabledButtonIgnoresPresses) {
+  pix->ActionUp = "released";
+  pix->setEnabled(false);
+  pointerDown(0, 0);
+  frames(3);
+  pointerUp();
+  frames(3);
+  EXPECT_TRUE(gCalls.empty());
+}
+
+TEST_F(PixkitButtonTest, StartAddsAColliderOfTheSpriteSize) {
+  auto& bare = world.createObject("bare");
+  bare.addComponent<PixkitButton>();
+  world.runFrame(1.0 / 60);
+  auto* collider = bare.getComponent<platform::BoxCollider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_FLOAT_EQ(collider->depth, 0.2f);
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+// Canvas drawing and layout on SDL's software renderer: images, fill, raw pixels, text, button tint,
+// screen rectangles and aspect fitting.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/content/assets.h"
+#include "platform/render/render_types.h"
+#include "platform/render/renderer.h"
+#include "platform/render/text_textures.h"
+#include "platform/scene/world.h"
+#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_geometry.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using namespace platform;
+
+struct Rgb {
+  int r, g, b;
+};
+
+::testing::AssertionResult near(Rgb got, Rgb want, int tolerance = 3) {
+  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+      std::abs(got.b - want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r
+                                       << ", " << want.g << ", " << want.b << ")";
+}
+
+constexpr Rgb kBackground{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+
+// A 300 x 200 software view with one canvas whose units are its pixels, origin at the centre.
+class CanvasView : public ::testing::Test {
+ protected:
+  static constexpr int kW = 300, kH = 200;
+
+  CanvasView() {
+    registerRenderTypes();
+    world.setScreenSize(kW, kH);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<Renderer>(sdl);
+    canvasObject = &world.createObject("Canvas");
+    canvasObject->addComponent<Canvas>().referenceResolution = {kW, kH};
+    for (const char* name : {"square", "halves"})
+      world.assets().addSprite(
+          {name, std::string(NAILSALON_TEST_FIXTURES) + "/sprites/" + name + ".svg", 1, 1, {0.5f, 0.5f}});
+  }
+  ~CanvasView() override {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+
+  GameObject& uiObject(const std::string& name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
+    GameObject& o = world.createObject(name, parent ? parent : canvasObject);
+    o.setLocalPosition({at.x, at.y, 0});
+    o.addComponent<RectTransform>().size = size;
+    return o;
+  }
+
+  void draw() { renderer->draw(world); }
+
+  // The colour at a canvas point (canvas units are pixels here).
+  Rgb at(float x, float y) const {
+    const int px = int(std::floor(kW / 2.0f + x)), py = int(std::floor(kH / 2.0f - y));
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch;
+    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[px];
+    return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+  }
+
+  World world{WorldOptions{}};
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  GameObject* canvasObject = nullptr;
+};
+
+TEST_F(CanvasView, FillAmountIsClampedAndCropsTheArtFromTheRight) {
+  struct Case {
+    float set, stored;
+    std::vector<std::pair<float, Rgb>> probes;  // x across the 100-wide image at y = 0
+  };
+  const std::vector<Case> cases = {
+      {1.7f, 1, {{-45, kRed}, {10, kGreen}, {45, kGreen}}},
+      {0.5f, 0.5f, {{-45, kRed}, {-5, kRed}, {5, kBackground}, {45, kBackground}}},
+      {0.25f, 0.25f, {{-30, kRed}, {-20, kBackground}}},
+      {-1, 0, {{-45, kBackground}, {0, kBackground}}},
+      {NAN, 0, {{-45, kBackground}}},
+  };
+  GameObject& o = uiObject("bar", {0, 0}, {100, 100});
+  auto& image = o.addComponent<Image>();
+  image.sprite = world.assets().sprite("halves");
+  image.filled = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    image.setFillAmount(c.set);
+    EXPECT_EQ(image.fillAmount(), c.stored);
+    draw();
+    // Cropped, not squeezed: the left half of the art stays red however little is shown.
+    for (auto [x, want] : c.probes) EXPECT_TRUE(near(at(x, 0), want)) << "x = " << x;
+  }
+  image.filled = false;
+  draw();
+  EXPECT_TRUE(near(at(45, 0), kGreen)) << "an unfilled image ignores the amount";
+}
+
+TEST_F(CanvasView, ImagesWithoutSpritesArePlainColourAndPreserveAspectFits) {
+  GameObject& plain = uiObject("plain", {-80, 0}, {40, 100});
+  plain.addComponent<Image>().color = {0, 1, 0, 1};
+  GameObject& fitted = uiObject("fitted", {60, 0}, {160, 80});
+  auto& image = fitted.addComponent<Image>();
+  image.sprite = world.assets().sprite("square");
+  image.color = {1, 0, 0, 1};
+  image.preserveAspect = true;
+  draw();
+  EXPECT_TRUE(near(at(-80, 45), kGreen));
+  EXPECT_TRUE(near(at(-80, 55), kBackground));
+  // The square art fits as 80 x 80 in the middle of the 160 x 80 rectangle.
+  EXPECT_TRUE(near(at(60 - 35, 0), kRed));
+  EXPECT_TRUE(near(at(60 + 35, 0), kRed));
+  EXPECT_TRUE(near(at(60 - 45, 0), kBackground));
+  EXPECT_TRUE(near(at(60 + 45, 0), kBackground));
+}
+
+TEST_F(CanvasView, HierarchyOrderAndCanvasOrderDecideWhatIsOnTop) {
+  GameObject& parent = uiObject("parent", {0, 0}, {100, 100});
+  parent.addComponent<Image>().color = {1, 0, 0, 1};
+  GameObject& child = uiObject("child", {0, 0}, {50, 50}, &parent);
+  child.addComponent<Image>().color = {0, 1, 0, 1};
+  draw();
+  EXPECT_TRUE(near(at(0, 0), kGreen)) << "children draw over their parent";
+  EXPECT_TRUE(near(at(40, 0), kRed));
+
+  GameObject& other = world.createObject("Other Canvas");
+  auto& canvas = other.addComponent<Canvas>();
+  canvas.referenceResolution = {kW, kH};
+  canvas.sortingOrder = -1;
+  uiObject("cover", {0, 0}, {300, 200}, &other).addComponent<Image>().color = {0, 0, 1, 1};
+  draw();
+  EXPECT_TRUE(near(at(0, 0), kGreen)) << "a canvas of lower order is below";
+  EXPECT_TRUE(near(at(140, 90), {0, 0, 255}));
+  canvas.sortingOrder = 1;
+  draw();
+  EXPECT_TRUE(near(at(0, 0), {0, 0, 255}));
+  other.setActive(false);
+  draw();
+  EXPECT_TRUE(near(at(0, 0), kGreen));
+}
+
+TEST_F(CanvasView, RawImageShowsItsPixelsThroughTheUvRect) {
+  testsupport::LogCapture log;
+  GameObject& o = uiObject("photo", {0, 0}, {100, 100});
+  auto& raw = o.addComponent<RawImage>();
+  // Rows from the top: red, green / blue, white.
+  raw.setPixels(2, 2, {0xff0000ffu, 0x00ff00ffu, 0x0000ffffu, 0xffffffffu});
+  draw();
+  // Smoothly scaled up: exact only near the middle of each pixel's quarter.
+  EXPECT_TRUE(near(at(-25, 25), kRed, 8));
+  EXPECT_TRUE(near(at(25, 25), kGreen, 8));
+  EXPECT_TRUE(near(at(-25, -25), {0, 0, 255}, 8));
+  EXPECT_TRUE(near(at(25, -25), {255, 255, 255}, 8));
+  raw.uvRect = {0.5f, 0.5f, 0.5f, 0.5f};  // the top-right pixel only
+  draw();
+  EXPECT_TRUE(near(at(-40, -40), kGreen));
+  EXPECT_TRUE(near(at(40, 40), kGreen));
+  raw.uvRect = {0, 0, 1, 1};
+  raw.setPixels(1, 1, {0x00ff00ffu});
+  draw();
+  EXPECT_TRUE(near(at(-25, 25), kGreen)) << "new pixels replace the old";
+  EXPECT_TRUE(log.errors.empty());
+  raw.setPixels(2, 2, {0xff0000ffu});
+  EXPECT_EQ(log.errorsMentioning({"photo", "2x2"}), 1u);
+  draw();
+  EXPECT_TRUE(near(at(-25, 25), kGreen)) << "a wrong buffer is refused";
+}
+
+TEST_F(CanvasView, ButtonsThatCannotBeClickedAreDrawnGreyed) {
+  GameObject& o = uiObject("button", {0, 0}, {100, 100});
+  o.addComponent<Image>();
+  auto& button = o.addComponent<Button>();
+  draw();
+  const Rgb normal = at(0, 0);
+  button.interactable = false;
+  draw();
+  const Rgb greyed = at(0, 0);
+  EXPECT_TRUE(near(normal, {255, 255, 255}));
+  EXPECT_LT(greyed.r, 160);
+  EXPECT_GT(greyed.r, 40);
+  EXPECT_EQ(greyed.r, greyed.g);
+  EXPECT_EQ(greyed.g, greyed.b);
+}
+
+// Columns of the view where text pixels are, and the brightest text pixel.
+struct Ink {
+  int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
+  Rgb brightest{0, 0, 0};
+};
+
+TEST_F(CanvasView, TextIsAlignedWrappedAndTinted) {
+  if (TextTextures::findFont(false).empty()) GTEST_SKIP() << "no DejaVu Sans font installed";
+  GameObject& o = uiObject("label", {0, 0}, {280, 60});
+  auto& text = o.addComponent<Text>();
+  text.text = "Hi";
+  text.color = {0, 1, 0, 1};
+  auto ink = [this] {
+    Ink k;
+    for (int y = 1 - kH / 2; y <= kH / 2; ++y)
+      for (int x = -kW / 2; x < kW / 2; ++x) {
+        const Rgb c = at(float(x), float(y));
+        if (c.r + c.g + c.b == 0) continue;
+        k.minX = std::min(k.minX, x);
+        k.maxX = std::max(k.maxX, x);
+        k.minY = std::min(k.minY, y);
+        k.maxY = std::max(k.maxY, y);
+        if (c.g > k.brightest.g) k.brightest = c;
+      }
+    return k;
+  };
+  text.alignment = 0;
+  draw();
+  Ink left = ink();
+  EXPECT_GE(left.minX, -140);
+  EXPECT_LT(left.minX, -125);
+  EXPECT_LT(left.maxX, -60);
+  EXPECT_TRUE(near(left.brightest, kGreen, 8)) << "tinted by its colour";
+  EXPECT_LT(left.maxY, 30);
+  EXPECT_GT(left.minY, -30);
+
+  text.alignment = 2;
+  draw();
+  Ink right = ink();
+  EXPECT_LE(right.maxX, 140);
+  EXPECT_GT(right.maxX, 125);
+  EXPECT_GT(right.minX, 60);
+
+  text.alignment = 1;
+  draw();
+  Ink centre = ink();
+  EXPECT_LE(std::abs(centre.minX + centre.maxX), 6);
+
+  text.text = "one two three four five six seven";
+  text.alignment = 0;
+  draw();
+  Ink wrapped = ink();
+  EXPECT_GE(wrapped.minX, -140);
+  EXPECT_LE(wrapped.maxX, 140) << "wrapped within its width";
+  EXPECT_GT(wrapped.maxY - wrapped.minY, 80) << "over several lines";
+}
+
+TEST_F(CanvasView, ScreenRectsFollowTheParentChainAndTheCanvasScale) {
+  world.setScreenSize(1200, 800);
+  canvasObject->getComponent<Canvas>()->referenceResolution = {1536, 1024};  // 0.78125 pixels a unit
+  GameObject& parent = world.createObject("panel", canvasObject);
+  parent.setLocalPosition({100, 0, 0});
+  parent.setLocalScale({2, 2, 1});
+  GameObject& child = uiObject("label", {50, 50}, {200, 100}, &parent);
+  child.getComponent<RectTransform>()->pivot = {0, 0};
+  auto r = uiScreenRect(child);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_FLOAT_EQ(r->x, 600 + 200 * 0.78125f);
+  EXPECT_FLOAT_EQ(r->y, 400 + 100 * 0.78125f);
+  EXPECT_FLOAT_EQ(r->w, 400 * 0.78125f);
+  EXPECT_FLOAT_EQ(r->h, 200 * 0.78125f);
+  auto tap = screenPointOf(child);
+  ASSERT_TRUE(tap.has_value());
+  EXPECT_FLOAT_EQ(tap->x, r->x + r->w / 2);
+
+  parent.setLocalEulerAngles({0, 0, 90});
+  r = uiScreenRect(child);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_NEAR(r->w, 200 * 0.78125f, 1e-3f) << "turned a quarter: width and height swap";
+  EXPECT_NEAR(r->h, 400 * 0.78125f, 1e-3f);
+  EXPECT_NEAR(r->x + r->w, 600, 1e-3f) << "it now reaches left from the canvas centre";
+
+  EXPECT_FALSE(uiScreenRect(world.createObject("in the world")).has_value());
+  GameObject& bare = world.createObject("bare", canvasObject);
+  r = uiScreenRect(bare);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_FLOAT_EQ(r->w, 100 * 0.78125f) << "no RectTransform: 100 x 100";
+}
+
+TEST_F(CanvasView, AspectRatioFitterModes) {
+  struct Case {
+    int mode;
+    float ratio;
+    Vec2 start, want;
+    bool underCanvas = false;
+  };
+  const std::vector<Case> cases = {
+      {0, 2, {300, 50}, {300, 50}},  {1, 2, {300, 50}, {300, 150}},
+      {2, 2, {10, 100}, {200, 100}}, {3, 1, {10, 10}, {200, 200}},        // inside the 400 x 200 parent
+      {3, 4, {10, 10}, {400, 100}},  {4, 1, {10, 10}, {400, 400}},        // around it
+      {4, 4, {10, 10}, {800, 200}},  {3, 1, {10, 10}, {200, 200}, true},  // the canvas is 300 x 200
+      {4, 0, {10, 10}, {10, 10}},                                         // no ratio: left alone
+  };
+  GameObject& parent = uiObject("frame", {0, 0}, {400, 200});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.ratio));
+    GameObject& o = uiObject("fitted", {0, 0}, c.start, c.underCanvas ? canvasObject : &parent);
+    auto& fitter = o.addComponent<AspectRatioFitter>();
+    fitter.aspectRatio = c.ratio;
+    fitter.aspectMode = c.mode;
+    fitter.apply();
+    const Vec2 size = o.getComponent<RectTransform>()->size;
+    EXPECT_FLOAT_EQ(size.x, c.want.x);
+    EXPECT_FLOAT_EQ(size.y, c.want.y);
+    world.destroyNow(o);
+  }
+}
+
+}  // namespace
