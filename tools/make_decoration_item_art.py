@@ -6,8 +6,8 @@ The output is committed; rerun this after changing the art.
 
 import math
 
-from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, PLUM_DARK, WHITE, YELLOW, Svg, circle_pts, el, f,
-                      heart_path, poly_path, rounded_star_path, sparkle_path)
+from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, PLUM_DARK, YELLOW, Svg, el, f, heart_path, poly_path,
+                      rounded_star_path, sparkle_path)
 
 # ------------------------------------------------------------------ expressions
 # Faces are painted straight on the nail, so every feature gets a thin white

@@ -10,9 +10,9 @@ hand.svg is 650 x 700 px at 100 px per unit, so px = 325 + 100 x, py = 350 - 100
 import math
 import random
 
-from deco_svg import (chaikin, tapered, voronoi_cells, CREAM, HOT_PINK, LILAC, MINT, PINK, PLUM, PLUM_DARK, WHITE, YELLOW, Shape, Svg,
-                      blob_pts, circle_pts, clip, clip_polyline, el, f, heart_pts, inset, multi_path,
-                      poly_path, sparkle_path, star_pts, catmull)
+from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, YELLOW, Shape, Svg, area, blob_pts, catmull, chaikin,
+                      circle_pts, clip, clip_polyline, el, f, heart_path, heart_pts, inset, multi_path, poly_path,
+                      sparkle_path, star_pts, tapered, voronoi_cells)
 
 # ------------------------------------------------------------------ nails
 NAIL_W, NAIL_H = 70, 100
@@ -116,7 +116,6 @@ def glitter(svg, n, box, seed, clipper=None, big=4):
 
 
 def _inside(poly, p):
-    from deco_svg import area
     if area(poly) < 0:
         poly = poly[::-1]
     for i in range(len(poly)):
@@ -179,9 +178,9 @@ def polish_bottle(n, col):
     if n == 8:
         glitter(svg, 40, (16, 78, 74, 134), 888, None, big=3)
     # a little heart label, no words
-    svg.add(f'<path d="{_heart(45, 104, 28)}" fill="#ffffff" stroke="{PLUM}" stroke-width="3.5" '
+    svg.add(f'<path d="{heart_path(45, 104, 28)}" fill="#ffffff" stroke="{PLUM}" stroke-width="3.5" '
             f'stroke-linejoin="round"/>')
-    svg.add(f'<path d="{_heart(45, 104, 15)}" fill="{col}"/>')
+    svg.add(f'<path d="{heart_path(45, 104, 15)}" fill="{col}"/>')
     # glass shine
     svg.add('<path d="M18,62 Q12,72 12,86 L12,118" fill="none" stroke="#ffffff" stroke-width="6" '
             'stroke-linecap="round" opacity="0.85"/>')
@@ -193,15 +192,11 @@ def polish_bottle(n, col):
     return svg
 
 
-def _heart(cx, cy, size):
-    from deco_svg import heart_path
-    return heart_path(cx, cy, size)
-
-
 CAP_COLORS = ["#ffd166", "#c9a0ff", "#7fe0c4", "#ff8fc7", "#ffd166", "#c9a0ff", "#7fe0c4", "#ff8fc7"]
 
 
 def polish_cap(n, col):
+    """Cap N; the ring at its foot alternates yellow and lilac."""
     svg = Svg(60, 60, "polish cap; its bottom edge covers the bottle's neck")
     cap = svg.linear([(0, lighter(col, 0.35)), (0.55, col), (1, darker(col, 0.25))], 12, 0, 48, 0)
     svg.add(f'<path d="M16,8 Q16,3 22,3 L38,3 Q44,3 44,8 L46,48 Q46,56 38,56 L22,56 Q14,56 14,48 Z" '
@@ -379,7 +374,7 @@ def mask_cow():
 MASKS = [mask_leopard, mask_zebra, mask_tiger, mask_giraffe, mask_dalmatian, mask_cow]
 
 
-def texture_button(n):
+def texture_button():
     svg = Svg(110, 110, "texture swatch button; white face takes the polish tint")
     svg.add(el("circle", cx=55, cy=58.5, r=48, fill="#d9d2dc", stroke=PLUM, stroke_width=6))
     face = svg.radial([(0, "#ffffff"), (1, "#f1eef3")], 48, 44, 52)
@@ -504,19 +499,15 @@ def pattern_flowers():
 
 def pattern_french():
     svg = overlay_svg("pattern: french tip")
-    tip = [(-5, -5), (75, -5), (75, 26)] + [(70 - i * 70 / 30, 26 + 9 * math.sin(math.pi * i / 30))
-                                           for i in range(31)] + [(-5, 26)]
-    tip = [(-5, -5), (75, -5), (75, 24)] + [(75 - i * 80 / 30, 24 + 12 * math.sin(math.pi * i / 30))
-                                           for i in range(31)]
-    add_clipped(svg, tip, "#ffffff")
-    edge = [(70 - i * 70 / 30, 24 + 12 * math.sin(math.pi * (i + 30 / 14) / (30 + 60 / 14))) for i in range(31)]
+    # the smile line of the tip dips towards the middle of the nail
     edge = [(75 - i * 80 / 30, 24 + 12 * math.sin(math.pi * i / 30)) for i in range(31)]
+    add_clipped(svg, [(-5, -5), (75, -5)] + edge, "#ffffff")
     lines = clip_polyline(edge, NAIL_CLIP, closed=False)
     if lines:
         svg.add(f'<path d="{multi_path(lines, False)}" fill="none" stroke="{PLUM}" stroke-width="2.2" '
                 f'stroke-linecap="round"/>')
     # a row of tiny pearls under the tip
-    for i, x in enumerate((16, 26, 35, 44, 54)):
+    for x in (16, 26, 35, 44, 54):
         y = 24 + 12 * math.sin(math.pi * (75 - x) / 80) + 6
         svg.add(el("circle", cx=x, cy=y, r=2.6, fill="#fff4e6", stroke=PLUM, stroke_width=1.4))
     return svg
@@ -732,7 +723,7 @@ def main():
         polish_nail(i, col).save(f"polish/polish_nail_{i}.svg")
     for i, fn in enumerate(MASKS, start=1):
         fn().save(f"masks/animal_mask_{i}.svg")
-        texture_button(i).save(f"masks/texture_button_{i}.svg")
+        texture_button().save(f"masks/texture_button_{i}.svg")
         texture_inner(i).save(f"masks/texture_button_inner_{i}.svg")
     for i, fn in enumerate(PATTERNS, start=1):
         fn().save(f"patterns/pattern_{i}.svg")

@@ -7,8 +7,8 @@ committed; rerun this after changing the art. Deterministic.
 import math
 import random
 
-from deco_svg import (CREAM, HOT_PINK, LILAC, MINT, PINK, PLUM, WHITE, YELLOW, Svg, el, f, heart_path, outlined,
-                      poly_path, round_button, rounded_star_path, sparkle_path, gloss)
+from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, WHITE, YELLOW, Svg, el, f, heart_path, outlined, poly_path,
+                      round_button, rounded_star_path, sparkle_path)
 
 # ------------------------------------------------------------------ round tool buttons
 FACES = {
@@ -182,7 +182,7 @@ def item_button_background():
     svg.add(el("circle", cx=55, cy=53, r=48, fill=face, stroke=PLUM, stroke_width=6))
     svg.add(f'<path d="M20,42 A38,38 0 0 1 50,17" fill="none" stroke="{PINK}" stroke-width="5" '
             f'stroke-linecap="round" opacity="0.6"/>')
-    svg.add(el("circle", cx=55, cy=53, r=40, fill="none", stroke="#ffd6ea", stroke_width=3, stroke_dasharray=None))
+    svg.add(el("circle", cx=55, cy=53, r=40, fill="none", stroke="#ffd6ea", stroke_width=3))
     return svg
 
 
@@ -297,19 +297,19 @@ def background_salon():
     svg.add(el("rect", x=420, y=134, width=660, height=700, rx=50, fill="none", stroke="#ffffff", stroke_width=5,
                stroke_dasharray="18 14"))
     # cotton pads, a nail file and little bottles round the edges
-    mini_bottle(svg, 160, 250, "#ff4d6d", YELLOW, 1.15)
-    mini_bottle(svg, 280, 330, "#a06cff", MINT, 0.9)
+    mini_bottle(svg, 270, 470, "#ff4d6d", YELLOW, 1.05)
+    mini_bottle(svg, 300, 610, "#a06cff", MINT, 0.8)
     mini_bottle(svg, 1320, 720, "#4db8ff", PINK, 1.1)
     mini_bottle(svg, 1220, 800, "#3ddbb0", LILAC, 0.85)
     for x, y in ((1300, 200), (1360, 270), (1250, 290)):
         svg.add(el("circle", cx=x, cy=y, r=42, fill="#ffffff", stroke=PLUM, stroke_width=6))
         svg.add(el("circle", cx=x - 10, cy=y - 10, r=12, fill="#fff4e6"))
     svg.add(f'<rect x="-110" y="-20" width="220" height="40" rx="20" fill="{PINK}" stroke="{PLUM}" stroke-width="7" '
-            f'transform="translate(200,760) rotate(-30)"/>')
+            f'transform="translate(270,210) rotate(-30)"/>')
     svg.add(f'<path d="M-80,0 L80,0" stroke="#ffffff" stroke-width="6" stroke-dasharray="6 10" '
-            f'transform="translate(200,760) rotate(-30)" opacity="0.8"/>')
+            f'transform="translate(270,210) rotate(-30)" opacity="0.8"/>')
     svg.add(f'<path d="{heart_path(1360, 480, 70)}" fill="{HOT_PINK}" stroke="{PLUM}" stroke-width="6"/>')
-    svg.add(f'<path d="{rounded_star_path(140, 520, 40, 18)}" fill="{YELLOW}" stroke="{PLUM}" stroke-width="6" '
+    svg.add(f'<path d="{rounded_star_path(1300, 580, 40, 18)}" fill="{YELLOW}" stroke="{PLUM}" stroke-width="6" '
             f'stroke-linejoin="round"/>')
     sprinkle(svg, rnd, 70, (0, 0, W, H), ["heart", "star", "dot"], ["#ffffff"], 0.55,
              avoid=lambda x, y: 380 < x < 1120 and 90 < y < 880)
@@ -431,7 +431,6 @@ def photo_frame():
     svg.add(el("rect", x=6, y=6, width=1488, height=988, rx=30, fill="none", stroke=PLUM, stroke_width=12))
     svg.add(f'<path d="{inner}" transform="translate(750,490) scale(1.03) translate(-750,-490)" fill="none" '
             f'stroke="#ffffff" stroke-width="6" stroke-dasharray="20 16" opacity="0.9"/>')
-    rnd = random.Random(4)
     # dots on the border
     for i in range(28):
         x = 30 + i * 52
@@ -452,7 +451,6 @@ def photo_frame():
                 f'stroke-linejoin="round"/>')
     for (x, y) in ((45, 500), (1455, 500), (750, 950)):
         svg.add(f'<path d="{sparkle_path(x, y, 36)}" fill="#fff7d6" stroke="{PLUM}" stroke-width="5"/>')
-    del rnd
     return svg
 
 

@@ -5,6 +5,7 @@
 #include "platform/content/type_registry.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/render_types.h"
+#include "platform/render/sprite_frames.h"
 
 namespace platform {
 
@@ -13,6 +14,7 @@ void registerPlatformTypes() {
     TypeRegistry& types = TypeRegistry::global();
     types.add<BoxCollider>("BoxCollider");
     types.add<AudioSource>("AudioSource");
+    types.add<SpriteFrames>("SpriteFrames");
     registerRenderTypes();
     registerAnimationTypes();
     return true;

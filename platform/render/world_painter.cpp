@@ -21,6 +21,7 @@ struct Item {
   int order = 0;
   SpriteRenderer* sprite = nullptr;
   ParticleSystem* particles = nullptr;
+  const SpriteMask* shownMask = nullptr;
 };
 
 class WorldView {
@@ -156,6 +157,7 @@ void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
       if (!p->particles().empty()) items.push_back({p->sortingOrder, nullptr, p});
     } else if (auto* m = dynamic_cast<SpriteMask*>(c)) {
       if (m->sprite) masks.push_back(m);
+      if (m->sprite && m->visible) items.push_back({m->sortingOrder, nullptr, nullptr, m});
     }
   }
   // Creation order among equals: the list came in creation order.
@@ -165,6 +167,10 @@ void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
     const Item& item = items[i];
     if (item.particles) {
       drawParticles(ctx, view, *item.particles);
+      continue;
+    }
+    if (item.shownMask) {
+      drawSprite(ctx, view, item.shownMask->gameObject(), *item.shownMask->sprite, item.shownMask->color, false);
       continue;
     }
     if (!isMasked(*item.sprite)) {

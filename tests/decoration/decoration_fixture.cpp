@@ -185,6 +185,7 @@ void DecorationScene::build() {
   }
   for (int i = 0; i < options.backgroundCount; ++i) backgrounds_.push_back(makeSprite("background" + std::to_string(i)));
   const platform::SpriteRef startShape = makeSprite("nail_start");
+  const platform::SpriteRef itemSprite = makeSprite("item_art");
 
   auto& zoomed = world.createObject("zoomed_Object");
 
@@ -249,7 +250,7 @@ void DecorationScene::build() {
       item.setLocalPosition({-6.0f + 0.6f * static_cast<float>(n), -3.5f, 0});
       item.setLocalScale({0.5f, 0.5f, 1});
       auto& r = item.addComponent<platform::SpriteRenderer>();
-      r.sprite = shape(0);
+      r.sprite = itemSprite;
       r.setEnabled(false);
       if (collider) {
         auto& c = item.addComponent<platform::BoxCollider>();
@@ -285,7 +286,7 @@ void DecorationScene::build() {
   brushCollider.size = {0.5f, 0.5f};
   brushCollider.setEnabled(false);
   auto& brushRenderer = brush.addComponent<platform::SpriteRenderer>();
-  brushRenderer.sprite = shape(0);
+  brushRenderer.sprite = makeSprite("brush");
   brushRenderer.setEnabled(false);
   brush.addComponent<Drag>();
 

@@ -154,7 +154,8 @@ class DecorationScene {
   void pointerDrag(platform::Vec2 worldPoint);  // move while held, then one frame
   void pointerUp();                             // release, then one frame
   // A screen point that the main camera turns into exactly this world point (float for float), for tests
-  // of strict bounds; a test failure when none is found near it.
+  // of strict bounds; a test failure when none is found near it (not every float world point has one: move
+  // or resize the camera so that an edge of its view lies on the value, as opening_test.cpp does).
   platform::Vec2 exactScreenOf(platform::Vec2 worldPoint) const;
 
   // Layout and content values.

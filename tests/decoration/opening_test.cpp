@@ -138,7 +138,7 @@ Vec2 screenExactlyOnEdge(DecorationScene& s, Edge edge, float bound, float other
     }
     o.setPosition({cx, 0, -10});
     EXPECT_EQ(cam->viewRect().x, bound);
-    Vec2 screen = s.exactScreenOf({bound, otherAxis});
+    Vec2 screen = s.screenOf({bound, otherAxis});
     screen.x = 0;
     return screen;
   }

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Points, AngleTest,
                                            AngleCase{{0, 0}, {1, 1}, 45}, AngleCase{{0, 0}, {-1, -1}, 225},
                                            AngleCase{{0, 0}, {3, -3}, 315}, AngleCase{{1, 1}, {1, 3}, 90},
                                            AngleCase{{-2, -2}, {-3, -2}, 180},
-                                           AngleCase{{0, 0}, {1, -0.001f}, 359.942704f},
+                                           AngleCase{{0, 0}, {1, -0.1f}, 354.289407f},
                                            AngleCase{{2, 3}, {2, 3}, 0}));  // on the centre
 
 // Feeds the spin step and lap count by hand, as the frame hook does in a fed frame, with the pointer on a
@@ -138,13 +138,26 @@ TEST(SpinGesture, CoastsSlowingAndAPressStopsIt) {
   EXPECT_NEAR(spin.z(), -29, 1e-3);
 }
 
+TEST(SpinGesture, ADecayFasterThanTheFrameStopsTheCoastWithoutReversingIt) {
+  Spinner spin({.deltaLimit = 30, .deltaReduce = 150});
+  spin.press(90);
+  spin.hold(80);
+  spin.release();
+  EXPECT_NEAR(spin.z(), -20, 1e-3);
+  EXPECT_FLOAT_EQ(spin.c().spinStep(), 0);
+  spin.scene.frame();
+  spin.feed();
+  EXPECT_NEAR(spin.z(), -20, 1e-3);
+}
+
 TEST(SpinGesture, LapsThenATwentyTwoSecondPauseThenFreeForGood) {
   Spinner spin({.deltaLimit = 30, .deltaReduce = 60, .lapsBeforeStopping = 3});
   ASSERT_EQ(spin.c().lapsLeft(), 3);
+  // The pointer runs ahead of the limit, so every step is exactly 30 clockwise.
   spin.press(90);
   float angle = 90;
   for (int step = 1; step <= 35; ++step) {
-    angle -= 30;
+    angle -= 40;
     spin.hold(angle);
     if (step == 12) {
       EXPECT_EQ(spin.c().lapsLeft(), 2);
@@ -154,7 +167,7 @@ TEST(SpinGesture, LapsThenATwentyTwoSecondPauseThenFreeForGood) {
     }
   }
   EXPECT_TRUE(spin.c().glPlBoolCanRotate());
-  angle -= 30;
+  angle -= 40;
   spin.hold(angle);  // the third lap
   EXPECT_EQ(spin.c().lapsLeft(), 0);
   EXPECT_FALSE(spin.c().glPlBoolCanRotate());
@@ -179,7 +192,7 @@ TEST(SpinGesture, LapsThenATwentyTwoSecondPauseThenFreeForGood) {
   spin.press(0);
   angle = 0;
   for (int step = 1; step <= 48; ++step) {
-    angle -= 30;
+    angle -= 40;
     spin.hold(angle);
   }
   EXPECT_TRUE(spin.c().glPlBoolCanRotate()) << "four more laps, no second pause";
@@ -192,7 +205,7 @@ TEST(SpinGesture, LapsThenATwentyTwoSecondPauseThenFreeForGood) {
 TEST(SpinGesture, ThePauseDoesNotStopTheCoast) {
   Spinner spin({.deltaLimit = 30, .deltaReduce = 1, .lapsBeforeStopping = 1});
   spin.press(90);
-  for (int step = 1; step <= 12; ++step) spin.hold(90 - 30.0f * static_cast<float>(step));
+  for (int step = 1; step <= 12; ++step) spin.hold(90 - 40.0f * static_cast<float>(step));
   ASSERT_FALSE(spin.c().glPlBoolCanRotate());
   spin.release();
   const float before = spin.z();

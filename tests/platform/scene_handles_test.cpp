@@ -151,6 +151,34 @@ TEST(Handles, SceneLoadEmptiesSceneObjectsButKeepsPersistentOnesWithTheirChildre
   EXPECT_TRUE(keptComp);
 }
 
+TEST(Handles, ObjectsOfALoadedSceneReadEmptyAfterTheNextLoad) {
+  testsupport::registerTestTypes();
+  LogCapture logs;
+  HookLog log;
+  WorldOptions options;
+  options.contentDir = NAILSALON_TEST_FIXTURES;
+  World w{options};
+  w.loadSceneNow("core_tiny");
+  ASSERT_NE(w.find("Piece"), nullptr);
+  EXPECT_EQ(w.find("Piece")->position(), (platform::Vec3{1, 2, 0}));
+  const ObjectRef board = w.find("Board"), piece = w.find("Piece"), sleeper = w.findAny("Sleeper");
+  const CompRef<RecordingComponent> pieceComp(piece->getComponent<RecordingComponent>());
+  ASSERT_TRUE(board && piece && sleeper && pieceComp);
+  w.runFrame(kStep);
+
+  w.loadSceneNow("core_tiny");
+  for (const ObjectRef* gone : {&board, &piece, &sleeper}) EXPECT_FALSE(*gone);
+  EXPECT_FALSE(pieceComp);
+  // Every created component gets its destruction hook (children first), the disabled one too; the
+  // never-activated one none.
+  EXPECT_EQ(log.only("destroy"), (std::vector<std::string>{"piece.destroy", "board.destroy", "quiet.destroy"}));
+  // A fresh copy of the scene, and nothing of the old one.
+  EXPECT_EQ(w.allObjects().size(), 4u);
+  ASSERT_NE(w.find("Board"), nullptr);
+  EXPECT_FALSE(w.find("Board")->ref() == board);
+  EXPECT_EQ(logs.errorsMentioning({"core_tiny"}), 0u);
+}
+
 TEST(Handles, DeferredSceneLoadHappensAtTheEndOfTheFrame) {
   LogCapture logs;
   HookLog log;
@@ -212,6 +240,7 @@ TEST(Handles, TheNewestLiveWorldIsCurrentAndEachTearsDownItsOwnTree) {
 }
 
 TEST(Handles, DestructionHooksThatMakeObjectsWhileTheWorldGoesAreSafe) {
+  LogCapture logs;
   HookLog log;
   {
     World w{WorldOptions{}};
@@ -225,7 +254,9 @@ TEST(Handles, DestructionHooksThatMakeObjectsWhileTheWorldGoesAreSafe) {
       };
     }
   }
+  // Each maker and each object made while the world went got its hook; adding to a dying object is reported.
   EXPECT_EQ(log.only("destroy").size(), 16u);
+  EXPECT_EQ(logs.errorsMentioning({"Maker", "destroyed"}), 8u);
 }
 
 TEST(Handles, AComponentAddedToADestroyedObjectGoesWithIt) {

@@ -56,6 +56,27 @@ TEST(Hooks, EveryCreationHookOfACopiedTreeRunsBeforeAnyStart) {
                               "Grandchild.start", "Root.update", "Child.update", "Grandchild.update"}));
 }
 
+TEST(Hooks, ALoadedSceneRunsEveryCreationHookBeforeAnyStart) {
+  testsupport::registerTestTypes();
+  LogCapture logs;
+  HookLog log;
+  WorldOptions options;
+  options.contentDir = NAILSALON_TEST_FIXTURES;
+  World w{options};
+  w.loadSceneNow("core_tiny");
+  EXPECT_EQ(logs.errorsMentioning({"core_tiny"}), 0u);
+  // The inactive object waits; the disabled component is created but not started.
+  EXPECT_EQ(log.lines, (Lines{"board.awake", "piece.awake", "quiet.awake"}));
+  w.runFrame(kStep);
+  EXPECT_EQ(log.lines, (Lines{"board.awake", "piece.awake", "quiet.awake", "board.start", "piece.start",
+                              "board.update", "piece.update"}));
+  log.lines.clear();
+  w.findAny("Sleeper")->setActive(true);
+  w.runFrame(kStep);
+  // Started at the top of the next frame, before any frame hook of that frame.
+  EXPECT_EQ(log.lines, (Lines{"sleeper.awake", "sleeper.start", "board.update", "piece.update", "sleeper.update"}));
+}
+
 TEST(Hooks, AnObjectActivatedLaterGetsItsCreationHookThen) {
   HookLog log;
   World w{WorldOptions{}};

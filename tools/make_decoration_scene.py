@@ -1,0 +1,366 @@
+#!/usr/bin/env python3
+"""Writes the decoration scene, its paint-dot prefab and the sprite sizes it relies on.
+
+The hand geometry follows the zoom table of the decoration controller: each nail, zoomed, lands upright near
+world (0, -1.13) about 2.2 units tall. Run from the repository root; the output is committed.
+"""
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+
+# Nail-sized art is drawn 100 px tall; shown three times larger (3 units) so the nails' own scales, which placed
+# decorations copy, sit near 0.1 to 0.2, where the grow (to 0.3) and shrink (to 0.01) buttons make sense.
+ART_SCALE = 3.0
+NAILS = [  # hand-local position, angle, height on the hand (world units)
+    ((2.26, 0.57), -15.0, 0.344),
+    ((1.09, 1.76), -3.4, 0.393),
+    ((0.04, 2.11), -0.67, 0.458),
+    ((-1.05, 1.77), 5.9, 0.458),
+    ((-2.26, -1.85), 31.8, 0.545),
+]
+POLISH_COLOURS = ["#ff4d6d", "#ff8fc7", "#a06cff", "#4db8ff", "#3ddbb0", "#ffd23f", "#ff9a3d", "#e8b64c"]
+TEXTURE_COLOURS = ["#ff4d6d", "#ff9a3d", "#ffd23f", "#3ddbb0", "#4db8ff", "#a06cff", "#ff8fc7", "#5b2a4e"]
+JEWELLERY = [((1.04, 0.86), -3.4, 0.59), ((0.03, 1.09), -0.7, 0.69), ((-0.96, 0.85), 5.9, 0.69), ((0.12, -2.74), 0, 1.0)]
+
+CONTROLLER = "decorationController"
+UI_Z = -2.0          # world buttons sit in front of everything they could be mistaken for
+ITEM_Z = -0.3        # decorations in front of the paint dots, so they can be dragged
+NAIL_MASK_GROUP = 1  # nail outlines: paint and textures stay inside them
+DOT_MASK_GROUP = 2   # the paint dots' own masks
+
+
+def hexrgba(h, a=255):
+    h = h.lstrip("#")
+    return [int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16), a]
+
+
+def obj(name, pos=(0, 0, 0), rot=0.0, scale=None, comps=(), children=(), active=True, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    o["position"] = [round(v, 5) for v in pos]
+    if rot:
+        o["rotation"] = [0, 0, round(rot, 4)]
+    if scale is not None:
+        o["scale"] = [round(scale[0], 5), round(scale[1], 5), 1] if len(scale) == 2 else list(scale)
+    o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def sprite(name, order, enabled=True, **kw):
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
+    if not enabled:
+        c["enabled"] = False
+    c.update(kw)
+    return c
+
+
+def pix(up=None, down=None, item=0, enabled=True, **kw):
+    c = {"type": "PixkitButton", "targetObject": CONTROLLER}
+    if up:
+        c["ActionUp"] = up
+    if down:
+        c["ActionDown"] = down
+    if item:
+        c["itemNumber"] = item
+    if not enabled:
+        c["enabled"] = False
+    c.update(kw)
+    return c
+
+
+def collider(w, h, enabled=True, trigger=False, depth=0.2, offset=None):
+    c = {"type": "BoxCollider", "size": [round(w, 4), round(h, 4)], "depth": depth}
+    if offset:
+        c["offset"] = offset
+    if trigger:
+        c["isTrigger"] = True
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def audio(name, clip, **kw):
+    c = {"type": "AudioSource", "clip": clip}
+    c.update(kw)
+    return obj(name, comps=[c])
+
+
+def rect(w, h):
+    return {"type": "RectTransform", "size": [w, h]}
+
+
+def ui_button(name, pos, size, image, op, arg, child=None, tag=None):
+    comps = [rect(*size), {"type": "Image", "sprite": image},
+             {"type": "Button", "onClick": [{"target": CONTROLLER, "op": op, "arg": arg}]}]
+    return obj(name, pos, comps=comps, children=[child] if child else (), tag=tag)
+
+
+def nail_scale(height):
+    return height / ART_SCALE
+
+
+def grid_corners(pos, angle, height):
+    """The world-aligned box around a turned nail, a little larger so the paint reaches its rim."""
+    w, h = 0.7 * height * 1.1, height * 1.1
+    a = math.radians(angle)
+    ex = abs(w / 2 * math.cos(a)) + abs(h / 2 * math.sin(a))
+    ey = abs(w / 2 * math.sin(a)) + abs(h / 2 * math.cos(a))
+    return (pos[0] - ex, pos[1] + ey), (pos[0] + ex, pos[1] - ey)
+
+
+def hand_objects():
+    kids = [obj("hand", (0, 0, 0.2), comps=[sprite("hand", 2)])]
+    for n, (pos, angle, height) in enumerate(NAILS, start=1):
+        s = nail_scale(height)
+        kids.append(obj(f"nail{n}", (pos[0], pos[1], 0), angle, (s, s), comps=[
+            sprite("nail_shape_round", 3), collider(0.7 * ART_SCALE, ART_SCALE),
+            pix(up="nailSelectedFun", item=n, targetScale=1.08)]))
+        kids.append(obj(f"coloredNail{n}", (pos[0], pos[1], ITEM_Z), angle, (s, s), comps=[
+            {"type": "SpriteMask", "sprite": "nail_shape_round", "maskGroup": NAIL_MASK_GROUP, "visible": True,
+             "sortingOrder": 4}]))
+        hint = 2 * height
+        kids.append(obj(f"indicator{n}", (pos[0], pos[1], -0.1), 0, (hint, hint), comps=[
+            sprite("nail_hint", 14),
+            {"type": "Animator", "defaultState": "pulse", "states": [{"name": "pulse", "loop": True, "keys": [
+                {"time": 0, "scale": [hint, hint]}, {"time": 0.5, "scale": [hint * 1.15, hint * 1.15]},
+                {"time": 1.0, "scale": [hint, hint]}]}]}]))
+        kids.append(obj(f"hintParticles{n}", (pos[0], pos[1], -0.2), comps=[
+            {"type": "ParticleSystem", "sprite": "sparkle_gold", "startSize": 0.14, "lifetime": 0.9, "rate": 5,
+             "speed": 0.25, "radius": height * 0.6, "duration": 0, "loop": True, "playOnAwake": True,
+             "sortingOrder": 15, "seed": n}]))
+        start, end = grid_corners(pos, angle, height)
+        kids.append(obj(f"gridStart{n}", (start[0], start[1], 0)))
+        kids.append(obj(f"gridEnd{n}", (end[0], end[1], 0)))
+    return kids
+
+
+# Decoration families: list field, sprite prefix, count, sorting order, masked inside the nail, size (units).
+FAMILIES = [
+    ("animalMasks", "animal_mask", 6, 6, True, (0.7 * ART_SCALE, ART_SCALE)),
+    ("patternMasks", "pattern", 6, 7, True, (0.7 * ART_SCALE, ART_SCALE)),
+    ("tatoosMasks", "tattoo", 4, 8, False, (0.5 * ART_SCALE, 0.5 * ART_SCALE)),
+    ("expressionMasks", "expression", 6, 9, False, (0.6 * ART_SCALE, 0.6 * ART_SCALE)),
+    ("stickersMasks", "sticker", 8, 10, False, (0.6 * ART_SCALE, 0.6 * ART_SCALE)),
+    ("diamondsMasks", "diamond", 4, 11, False, (0.4 * ART_SCALE, 0.4 * ART_SCALE)),
+]
+
+
+def decoration_items():
+    items, lists = [], {}
+    for field, prefix, count, order, masked, size in FAMILIES:
+        names = []
+        for i in range(1, count + 1):
+            name = f"{prefix}_item_{i}"
+            extra = {"maskInteraction": 1, "maskGroup": NAIL_MASK_GROUP} if masked else {}
+            # Diamonds keep their own scale when first placed, so they are made small here.
+            s = 0.1 if field == "diamondsMasks" else 0.15
+            items.append(obj(name, (0, 0, ITEM_Z), 0, (s, s), comps=[
+                sprite(f"{prefix}_{i}", order, enabled=False, **extra),
+                collider(size[0], size[1], enabled=False, depth=0.1), {"type": "Drag_Texture"}]))
+            names.append(name)
+        lists[field] = names
+    jewels = []
+    for i, (pos, angle, s) in enumerate(JEWELLERY, start=1):
+        name = f"jewelery_item_{i}"
+        items.append(obj(name, (pos[0], pos[1], -0.15), angle, (s, s), comps=[sprite(f"jewelery_{i}", 12, enabled=False)]))
+        jewels.append(name)
+    lists["jewelery"] = jewels
+    return items, lists
+
+
+def brush():
+    tip = (2.29, -1.35, 0)
+    kids = []
+    for n in range(1, 6):
+        kids.append(obj(f"maskCollider{n}", tip, comps=[
+            collider(0.32, 0.32, enabled=False, trigger=True),
+            {"type": "Mask_Script", "enabled": False, "start_point": f"zoomed_Object/gridStart{n}",
+             "end_point": f"zoomed_Object/gridEnd{n}", "Tag_String": "paintDot", "zoom_obj": "zoomed_Object"}]))
+    # The brush image runs from its handle (the pivot) down to the bristle tip; the collider covers it all.
+    return obj("brush_red", (4.32, 0.62, -1), comps=[
+        sprite("brush_red", 30), collider(3.0, 1.9, enabled=False, offset=[1.36, -0.77]), {"type": "Drag"}],
+        children=kids)
+
+
+def tool_buttons():
+    def button(name, pos, art, scale, **kw):
+        return obj(name, (pos[0], pos[1], UI_Z), 0, (scale, scale), comps=[sprite(art, 40), pix(**kw)])
+    return [
+        button("bgBtn", (-6.55, 3.0), "bg_button", 0, up="bgChangeFun"),
+        button("nailButton", (-6.55, 1.6), "nail_shape_button", 0, up="nailChangeFun"),
+        button("handBtn", (-6.55, 0.2), "hand_button", 0, up="resetPositionFun", enabled=False),
+        button("thickBtnBtn", (6.55, 3.0), "tick_button", 0, up="applyColorFun", enabled=False),
+        button("nextBtn", (6.55, 1.6), "next_button", 0, up="showNextGrid"),
+        button("zoomInBtn", (6.55, 0.2), "zoom_in_button", 0.53, down="zoomInFun", up="stopZoomingFun",
+               enabled=False),
+        button("zoomDownBtn", (6.55, -1.2), "zoom_out_button", 0.53, down="zoomDownFun", up="stopZoomingFun",
+               enabled=False),
+        button("homeBtn", (-1.0, 3.9), "home_button", 0, up="goToNext_Scene"),
+        button("screenShotBtn", (1.0, 3.9), "camera_button", 0, up="screenShotBtn"),
+    ]
+
+
+def swatch_bank():
+    swatches = []
+    for i, colour in enumerate(TEXTURE_COLOURS, start=1):
+        swatches.append(obj(f"textureColour{i}", (-0.55 - 0.72 * (i - 1), -0.5, 0), 0, (2.0, 2.0), comps=[
+            sprite("dot", 41, color=colour), pix(up="texturesColorSelection", item=i, targetScale=1.15)]))
+    return obj("ListBank", (17.228, 4.78, UI_Z), comps=[], children=swatches)
+
+
+# Tool panels: a tray along the bottom of a 900 x 600 canvas; raised at local y -275, lowered (hidden) at -400.
+def panel(name, buttons):
+    kids = [obj(f"{name}_tray", comps=[rect(900, 150), {"type": "Image", "sprite": "panel_background"}])]
+    step = 860 / max(len(buttons), 1)
+    for i, b in enumerate(buttons):
+        b["position"] = [round(-430 + step * (i + 0.5), 2), 22, 0]
+        kids.append(b)
+    return obj(name, (0, -400, 0), comps=[rect(900, 150)], children=kids)
+
+
+def item_slot(name, family_art, op, number, tag=None):
+    inner = obj(f"{name}_art", comps=[rect(48, 48), {"type": "Image", "sprite": family_art, "preserveAspect": True}])
+    return ui_button(name, (0, 0, 0), (64, 64), "item_button_background", op, number, child=inner, tag=tag)
+
+
+def panels():
+    polish = []
+    for i in range(1, 9):
+        cap = obj(f"polishCap{i}", (0, 31, 0), comps=[rect(34, 34), {"type": "Image", "sprite": f"polish_cap_{i}"}])
+        polish.append(ui_button(f"polishBottle{i}", (0, 0, 0), (48, 80), f"polish_bottle_{i}", "nailPoslishSelected", i,
+                                child=cap))
+    jewels = [item_slot(f"jeweleryButton{i}", f"jewelery_{i}", "applyJewelery", i) for i in range(1, 5)]
+    textures = []
+    for i in range(1, 7):
+        inner = obj(f"textureButtonInner{i}", comps=[rect(46, 46), {"type": "Image", "sprite": f"texture_button_inner_{i}"}])
+        textures.append(ui_button(f"textureButton{i}", (0, 0, 0), (64, 64), f"texture_button_{i}", "applyAnimalMask", i,
+                                  child=inner, tag="withoutColorTexture" if i == 6 else None))
+    tattoos = [item_slot(f"tattooButton{i}", f"tattoo_{i}", "applyTatoos", i) for i in range(1, 5)]
+    patterns = [item_slot(f"patternButton{i}", f"pattern_{i}", "applyPatters", i) for i in range(1, 7)]
+    faces = [item_slot(f"expressionButton{i}", f"expression_{i}", "applyExpressions", i) for i in range(1, 7)]
+    stickers = [item_slot(f"stickerButton{i}", f"sticker_{i}", "applyStickers", i) for i in range(1, 9)]
+    gems = [item_slot(f"diamondButton{i}", f"diamond_{i}", "applyDiamonds", i) for i in range(1, 5)]
+    canvas = obj("toolCanvas", comps=[{"type": "Canvas", "referenceResolution": [900, 600], "sortingOrder": 10}],
+                 children=[panel("colorsPanel", polish + jewels), panel("Animal_Masks_Panel", textures + tattoos),
+                           panel("Pattern_Masks_Panel", patterns + faces), panel("Stickers_Masks_Panel", stickers + gems)])
+    return canvas
+
+
+def burst(name, art, pos, seed):
+    return obj(name, pos, comps=[{"type": "ParticleSystem", "sprite": art, "startSize": 0.3, "lifetime": 1.2,
+                                  "rate": 0, "burstCount": 36, "speed": 2.2, "radius": 0.4, "duration": 1.2,
+                                  "loop": False, "playOnAwake": False, "sortingOrder": 45, "seed": seed}])
+
+
+def scene():
+    items, lists = decoration_items()
+    hand = obj("zoomed_Object", (0, 0, 0), comps=[], children=hand_objects() + items)
+    callouts = [audio(f"callout{i}", f"callout_{i}") for i in range(9)]
+    nails = range(1, 6)
+    controller = {
+        "type": "decorationSceneScript",
+        "handNailShapes": ["nail_shape_round", "nail_shape_square", "nail_shape_almond"],
+        "snapShotSound": "snapShotSound",
+        "brushColors": [hexrgba(c) for c in POLISH_COLOURS],
+        "nailPolishCap": None,
+        "nailPolishButtons": [f"polishBottle{i}" for i in range(1, 9)],
+        "textureButtons": [f"textureButton{i}" for i in range(1, 7)],
+        "textureColors": [hexrgba(c) for c in TEXTURE_COLOURS],
+        "decorationSceneCallouts": [f"callout{i}" for i in range(9)],
+        "zoomedObject": "zoomed_Object",
+        "hands": ["zoomed_Object/hand"],
+        "awesomeSound": "awesomeSound",
+        "clickingSound": "clickingSound",
+        "nailsDotCollection": [f"polish_dot_{i}" for i in range(1, 9)],
+        "nailsCollection": [f"polish_nail_{i}" for i in range(1, 9)],
+        "nails_WITH_Mask": [f"coloredNail{n}" for n in nails],
+        **{k: lists[k] for k in ["animalMasks", "patternMasks", "expressionMasks", "stickersMasks", "diamondsMasks",
+                                 "tatoosMasks", "jewelery"]},
+        "backGrounds": ["background_1", "background_2", "background_3"],
+        "IndicatorLists": [f"indicator{n}" for n in nails],
+        "IndicatorParticles": [f"hintParticles{n}" for n in nails],
+        "nailButtons": [f"nail{n}" for n in nails],
+        "clones": [],
+        "coloredNails": [f"coloredNail{n}" for n in nails],
+        # Tuned for a finger: a quick flick spins but never jumps more than 14 degrees a frame, the coast dies
+        # away in about two seconds, and five laps come before the 22-second rest.
+        "glPlFltDeltaLimit": 14,
+        "glPlFltDeltaReduce": 1.6,
+        "glPlIntLapsBeforeStopping": 5,
+        "glPlSpinSound": "sparkle",
+        "maskColliders": [f"brush_red/maskCollider{n}" for n in nails],
+        "objectToBeRotated": None,
+        "maskk": None,
+    }
+    objects = [
+        obj("Main Camera", (0, 0, -10), tag="MainCamera",
+            comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#3b1f3a"}]),
+        obj(CONTROLLER, comps=[controller]),
+        obj("bg", (0, 0, 5), comps=[sprite("background_1", 0)]),
+        obj("frame", (0, 0, -3), comps=[sprite("photo_frame", 50, enabled=False)]),
+        hand,
+        brush(),
+        *tool_buttons(),
+        swatch_bank(),
+        panels(),
+        burst("afterSpirit_P (5)", "sparkle_gold", (0, 0.5, -4), 5),
+        burst("afterShower_P", "sparkle_pink", (0, -1.1, -4), 6),
+        audio("clickingSound", "click"),
+        audio("awesomeSound", "fanfare"),
+        audio("snapShotSound", "shutter"),
+        *callouts,
+    ]
+    return {"objects": objects}
+
+
+def paint_dot_prefab():
+    # Copied into the paint grid; unseen until the brush gives it a polish dot.
+    return {"object": obj("paintDot", (0, -30, 0), tag="paintDot", scale=(0.62, 0.62), comps=[
+        {"type": "SpriteRenderer", "sprite": None, "sortingOrder": 5, "maskInteraction": 1,
+         "maskGroup": NAIL_MASK_GROUP},
+        {"type": "SpriteMask", "sprite": None, "maskGroup": DOT_MASK_GROUP},
+        collider(0.08, 0.08, depth=0.05)])}
+
+
+def sprite_sizes():
+    path = os.path.join(CONTENT, "sprites", "sprites.json")
+    with open(path) as f:
+        sizes = json.load(f)
+    nail = [0.7 * ART_SCALE, ART_SCALE]
+    for name in ["nail_shape_round", "nail_shape_square", "nail_shape_almond"] + \
+            [f"polish_nail_{i}" for i in range(1, 9)] + [f"animal_mask_{i}" for i in range(1, 7)] + \
+            [f"pattern_{i}" for i in range(1, 7)]:
+        sizes[name] = {"size": nail}
+    for prefix, count, px in [("expression", 6, 0.6), ("sticker", 8, 0.6), ("tattoo", 4, 0.5), ("diamond", 4, 0.4)]:
+        for i in range(1, count + 1):
+            sizes[f"{prefix}_{i}"] = {"size": [px * ART_SCALE, px * ART_SCALE]}
+    for name in ["bg_button", "tick_button", "nail_shape_button", "hand_button", "zoom_in_button",
+                 "zoom_out_button", "home_button", "camera_button"]:
+        sizes[name] = {"size": [2.0, 2.0]}
+    # The next button is shown at scale 1 where the others are shown at about half.
+    sizes["next_button"] = {"size": [1.1, 1.1]}
+    sizes["brush_red"] = {"pivot": [0.047, 0.905]}
+    with open(path, "w") as f:
+        json.dump(sizes, f, indent=1)
+        f.write("\n")
+
+
+def write(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write(os.path.join(CONTENT, "scenes", "decorationScene.json"), scene())
+    os.makedirs(os.path.join(CONTENT, "prefabs"), exist_ok=True)
+    write(os.path.join(CONTENT, "prefabs", "msk.json"), paint_dot_prefab())
+    sprite_sizes()
