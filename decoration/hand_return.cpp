@@ -106,7 +106,7 @@ platform::Sequence decorationSceneScript::resetPositionFun() {
   }
   GameManager::Instance().paintingFlag = false;
   if (auto* o = decoration::findNamed(world(), "brush_red", kOp)) o->setLocalPosition(kBrushRest);
-  co_await platform::WaitSeconds{1.0};
+  co_await platform::WaitSeconds{1.1};
 
   for (size_t i = 0; i < nailButtons.size(); ++i) {
     auto* o = entryObject(nailButtons[i], "nailButtons", i);

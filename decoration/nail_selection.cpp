@@ -85,7 +85,7 @@ platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
   GameManager::Instance().selectedNailNumber = nailNumber;
 
   if (const auto* ref = at(maskColliders, nailNumber)) {
-    if (auto* o = entryObject(*ref, kSelect, "maskColliders", static_cast<size_t>(nailNumber - 1))) {
+    if (auto* o = entryObject(*ref, kSelect, "maskColliders", static_cast<size_t>(nailNumber) - 1)) {
       if (auto* mask = o->getComponent<Mask_Script>()) mask->setEnabled(true);
       else missing(kSelect, "\"" + o->name() + "\" (maskColliders) has no Mask_Script");
     }
@@ -105,7 +105,7 @@ platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
   const auto* particles = at(IndicatorParticles, nailNumber);
   const auto* button = at(nailButtons, nailNumber);
   if (!indicator || !particles || !button) reportNoNail("marking it \"item\"", nailNumber);
-  const size_t index = static_cast<size_t>(nailNumber - 1);
+  const size_t index = nailNumber > 0 ? static_cast<size_t>(nailNumber) - 1 : 0;
   if (indicator)
     if (auto* o = entryObject(*indicator, kSelect, "IndicatorLists", index)) o->setName(kTaken);
   if (particles)

@@ -60,7 +60,11 @@ std::vector<platform::GameObject*> tintableButtons(const std::vector<platform::O
 void decorationSceneScript::nailPoslishSelected(int number) {
   // The previous bottle closes again, so exactly one shows open.
   if (isColorChange) {
-    if (auto* image = imageOf(nailPolishCap.get(), kPolish, "nailPolishCap")) image->setEnabled(true);
+    if (platform::GameObject* cap = nailPolishCap.get()) {
+      if (auto* image = imageOf(cap, kPolish, "nailPolishCap")) image->setEnabled(true);
+    } else {
+      missing(kPolish, "nailPolishCap is empty; no cap to close again");
+    }
   }
   if (const auto* ref = decoration::element(nailPolishButtons, number, kPolish, "nailPolishButtons")) {
     if (platform::GameObject* bottle = ref->get()) {

@@ -14,7 +14,8 @@ bool Drag_Texture::pointerWorldPoint(platform::Vec3* out) {
   if (!camera) {
     if (!reportedNoCamera_) {
       reportedNoCamera_ = true;
-      platform::logError("\"" + gameObject().name() + "\": Drag_Texture finds no main camera; it cannot follow the pointer");
+      platform::logError("\"" + gameObject().name() +
+                         "\": Drag_Texture finds no main camera; it cannot follow the pointer");
     }
     return false;
   }

@@ -19,8 +19,8 @@
 //   "controller"            decorationSceneScript with every list filled (below); added last
 //   "zoomed_Object"         at the origin; parent of the nail parts and of every decoration item
 //     "nail_N"              PixkitButton (itemNumber N, ActionUp "nailSelectedFun" on "controller") +
-//                           BoxCollider + SpriteRenderer, at nailPosition(N)
-//     "colored_nail_N"      SpriteMask (sprite shape(0)), at nailPosition(N), local scale 0.8, angle 2N
+//                           BoxCollider + SpriteRenderer (sprite "nail_start"), at nailPosition(N)
+//     "colored_nail_N"      SpriteMask (sprite "nail_start"), at nailPosition(N), local scale 0.8, angle 2N
 //     "mask_collider_N"     BoxCollider (trigger, disabled) + Mask_Script (disabled; corners as children
 //                           "start_N"/"end_N" around the nail, Tag_String kDotTag, zoom_obj "zoomed_Object")
 //     "<family>_N"          decoration items: SpriteRenderer (disabled) + BoxCollider (disabled), families
@@ -30,7 +30,8 @@
 //   "bgBtn", "thickBtnBtn", "nailButton", "handBtn", "nextBtn", "zoomInBtn", "zoomDownBtn", "homeBtn",
 //   "screenShotBtn"         PixkitButton + BoxCollider, bound to their operations on "controller"
 //                           (zoom buttons: ActionDown zoomInFun/zoomDownFun, ActionUp stopZoomingFun);
-//                           local scale 0, in a row at y 4.5
+//                           in a row at y 4.5, local scale 0 (the zoom buttons 1); the PixkitButtons of
+//                           "thickBtnBtn", "handBtn", "zoomInBtn" and "zoomDownBtn" start disabled
 //   "brush_red"             Drag + BoxCollider (disabled) + SpriteRenderer (disabled), local (4.32, 0.62, 0)
 //   "colorsPanel", "Animal_Masks_Panel", "Pattern_Masks_Panel", "Stickers_Masks_Panel"  local y -400
 //   "ListBank"              world (17.228, 4.78, 0)

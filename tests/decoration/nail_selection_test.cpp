@@ -2,6 +2,7 @@
 // the nail-shape cycle.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "decoration/decoration_fixture.h"
@@ -141,7 +142,7 @@ TEST(NailSelection, MissingDotResourceLeavesNoTemplateAndTheRestRuns) {
 }
 
 TEST(NailSelection, ANumberThatSelectsNoNailIsReportedAndTheRestRuns) {
-  for (int number : {0, 6, -1}) {
+  for (int number : {0, 6, -1, std::numeric_limits<int>::min()}) {
     DecorationScene s;
     s.begin();
     s.runFor(1.6);

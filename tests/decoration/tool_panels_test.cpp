@@ -170,7 +170,8 @@ TEST_F(ToolPanelsTest, LeavingStickersFinishesTheNailAndFreesTheOthers) {
   EXPECT_EQ(scene.log.countExactly("COUNT = 3"), 1u);
   EXPECT_EQ(c().finishedNails(), 4);
   EXPECT_EQ(c().lastPlacedNumber(), 0);
-  for (const char* b : {"thickBtnBtn", "handBtn", "zoomInBtn", "zoomDownBtn"}) EXPECT_FALSE(scene.buttonEnabled(b)) << b;
+  for (const char* b : {"thickBtnBtn", "handBtn", "zoomInBtn", "zoomDownBtn"})
+    EXPECT_FALSE(scene.buttonEnabled(b)) << b;
   EXPECT_FALSE(colliderOn("brush_red"));
 
   scene.runFor(0.5);
