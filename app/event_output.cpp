@@ -21,12 +21,18 @@ std::string EventOutput::format(double time, std::string_view kind, std::string_
   s += kind;
   if (!text.empty()) {
     s += ' ';
-    for (char c : text) s += (c == '\n' || c == '\r') ? ' ' : c;
+    for (char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      if (c == '\n' || c == '\r') s += ' ';
+      else if ((u < 0x20 && c != '\t') || u == 0x7f) s += '?';  // no terminal control codes in the record
+      else s += c;
+    }
   }
   return s;
 }
 
 void EventOutput::line(std::string_view kind, std::string_view text) {
+  const std::lock_guard<std::mutex> lock(mutex_);
   const std::string s = format(now_ ? now_() : 0.0, kind, text) + "\n";
   std::fwrite(s.data(), 1, s.size(), out_);
   std::fflush(out_);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/content_folder.h"
 #include "app/event_output.h"
@@ -56,10 +57,9 @@ int runApp(const Options& options) {
     script = parseScript(text);
   }
 
-  EventOutput out(stdout, [] {
-    const platform::World* w = platform::World::current();
-    return w ? w->time() : 0.0;
-  });
+  // The clock of the record: the world's once it runs; 0 while it is made and its first scene loads.
+  const platform::World* clock = nullptr;
+  EventOutput out(stdout, [&clock] { return clock ? clock->time() : 0.0; });
   out.forwardLog();
   // Headless, standard output is the one record of the run.
   if (options.headless) platform::setLogToStderr(false);
@@ -75,21 +75,32 @@ int runApp(const Options& options) {
   worldOptions.screenWidth = WindowDriver::kWidth;
   worldOptions.screenHeight = WindowDriver::kHeight;
 
-  // The window opens first: a player sees it while the world loads.
   std::unique_ptr<platform::World> world;
+  auto makeWorld = [&] {
+    world = std::make_unique<platform::World>(worldOptions);
+    world->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
+    world->loadSceneNow(options.scene);
+  };
+
   std::unique_ptr<FrameDriver> driver;
-  world = std::make_unique<platform::World>(worldOptions);
-  world->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
   if (options.headless) {
+    makeWorld();
     driver = std::make_unique<HeadlessDriver>(*world, options.fps.value_or(60),
                                               options.script ? options.frames : options.frames.value_or(1));
   } else {
-    auto window = std::make_unique<WindowDriver>(*world, options.fps, options.frames);
-    if (!window->open()) return 1;
+    auto window = std::make_unique<WindowDriver>(options.fps, options.frames);
+    if (!window->startVideo()) return 1;
+    // Opening the window and its graphics takes as long as loading the first scene (sounds, content); doing
+    // both at once shortens the start. The world is not touched here until the loader is done.
+    std::thread loader(makeWorld);
+    const bool opened = window->open();
+    loader.join();
+    if (!opened) return 1;
+    window->attach(*world);
     driver = std::move(window);
   }
+  clock = world.get();
 
-  world->loadSceneNow(options.scene);
   if (options.script) ScriptRunner(*driver, out).run(script);
   // Headless runs end with their script (or after their frames); a window stays for the player.
   if (!options.headless || !options.script)
@@ -99,7 +110,8 @@ int runApp(const Options& options) {
     platform::logError("could not save the screenshot \"" + *options.screenshot + "\"");
 
   driver.reset();
-  world.reset();
+  world.reset();  // lines logged while it goes still carry its time
+  clock = nullptr;
   return 0;
 }
 

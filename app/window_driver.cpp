@@ -22,8 +22,7 @@ double secondsSince(uint64_t counter) {
 
 }  // namespace
 
-WindowDriver::WindowDriver(platform::World& world, std::optional<int> fps, std::optional<int> frameLimit)
-    : world_(world), fps_(fps), limit_(frameLimit) {}
+WindowDriver::WindowDriver(std::optional<int> fps, std::optional<int> frameLimit) : fps_(fps), limit_(frameLimit) {}
 
 WindowDriver::~WindowDriver() {
   drawer_.reset();
@@ -31,13 +30,17 @@ WindowDriver::~WindowDriver() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool WindowDriver::open() {
+bool WindowDriver::startVideo() {
   // Real pixels on high-DPI screens instead of a blurry scaled-up window.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     platform::logError(std::string("no display: ") + SDL_GetError());
     return false;
   }
+  return true;
+}
+
+bool WindowDriver::open() {
   constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow("Nail Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, kFlags);
   if (!window_) {
@@ -61,9 +64,13 @@ bool WindowDriver::open() {
   }
   budget_ = 1.0 / (rate > 0 ? rate : 60);
   drawer_ = std::make_unique<platform::Renderer>(renderer_);
-  world_.input().setOrientation(platform::DeviceOrientation::LandscapeLeft);
-  updateScreenSize();
   return true;
+}
+
+void WindowDriver::attach(platform::World& world) {
+  world_ = &world;
+  world_->input().setOrientation(platform::DeviceOrientation::LandscapeLeft);
+  updateScreenSize();
 }
 
 ViewMapping WindowDriver::mapping() const {
@@ -73,12 +80,12 @@ ViewMapping WindowDriver::mapping() const {
     dw = ww;
     dh = wh;
   }
-  return ViewMapping(ww, wh, dw, dh, gameAspect(world_));
+  return ViewMapping(ww, wh, dw, dh, world_ ? gameAspect(*world_) : 0.0f);
 }
 
 SDL_Rect WindowDriver::updateScreenSize() {
   const ViewMapping m = mapping();
-  world_.setScreenSize(m.view().w, m.view().h);
+  if (world_) world_->setScreenSize(m.view().w, m.view().h);
   return m.view();
 }
 
@@ -100,7 +107,7 @@ int WindowDriver::fingerSlot(SDL_FingerID id, bool release) {
 }
 
 void WindowDriver::handle(const SDL_Event& e) {
-  platform::Input& input = world_.input();
+  platform::Input& input = world_->input();
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -157,7 +164,7 @@ void WindowDriver::pace() {
 }
 
 void WindowDriver::frame(std::optional<double> dt) {
-  if (finished() || !drawer_) return;
+  if (finished() || !drawer_ || !world_) return;
   pumpEvents();
   if (quit_) return;
   const uint64_t now = SDL_GetPerformanceCounter();
@@ -165,18 +172,18 @@ void WindowDriver::frame(std::optional<double> dt) {
   real = std::clamp(real, 0.0, kMaxFrameSeconds);
   lastFrameStart_ = now;
   updateScreenSize();
-  world_.runFrame(dt ? *dt : real);
+  world_->runFrame(dt ? *dt : real);
   // The view again: the frame may have loaded a scene with another camera.
-  drawLetterboxed(renderer_, *drawer_, world_, updateScreenSize());
+  drawLetterboxed(renderer_, *drawer_, *world_, updateScreenSize());
   SDL_RenderPresent(renderer_);
   ++presented_;
   if (!finished()) pace();
 }
 
 bool WindowDriver::screenshot(const std::string& path) {
-  if (!drawer_) return false;
+  if (!drawer_ || !world_) return false;
   // Read back before any present: after one, the back buffer's content is undefined.
-  drawLetterboxed(renderer_, *drawer_, world_, updateScreenSize());
+  drawLetterboxed(renderer_, *drawer_, *world_, updateScreenSize());
   return platform::saveScreenshot(renderer_, path);
 }
 

@@ -21,15 +21,20 @@ namespace app {
 class WindowDriver : public FrameDriver {
  public:
   // `fps`: the frame budget when vsync does not pace presents (default: the display's rate, else 60).
-  WindowDriver(platform::World& world, std::optional<int> fps, std::optional<int> frameLimit);
+  WindowDriver(std::optional<int> fps, std::optional<int> frameLimit);
   ~WindowDriver() override;
   WindowDriver(const WindowDriver&) = delete;
   WindowDriver& operator=(const WindowDriver&) = delete;
 
-  // Open the window and its renderer; false (logged) when there is no display.
+  // Start the video system; false (logged) when there is no display. Call before anything else of SDL runs on
+  // another thread: SDL's start-up of its parts is not thread-safe.
+  bool startVideo();
+  // Open the window and its renderer (touches no world, so the world may load meanwhile); false (logged) on failure.
   bool open();
+  // The world to run, once it exists.
+  void attach(platform::World& world);
 
-  platform::World& world() override { return world_; }
+  platform::World& world() override { return *world_; }
   void frame(std::optional<double> dt) override;
   bool finished() const override { return quit_ || (limit_ && presented_ >= *limit_); }
   bool screenshot(const std::string& path) override;
@@ -45,7 +50,7 @@ class WindowDriver : public FrameDriver {
   void pace();
   int fingerSlot(SDL_FingerID id, bool release);
 
-  platform::World& world_;
+  platform::World* world_ = nullptr;
   std::optional<int> fps_;
   std::optional<int> limit_;
   SDL_Window* window_ = nullptr;

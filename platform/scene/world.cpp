@@ -490,7 +490,12 @@ void World::loadSceneNow(const std::string& name) {
   // Every creation hook of the scene runs before any start hook.
   for (auto& id : std::vector<SlotId>(objectOrder_))
     if (GameObject* o = resolve(id); o && o->scene() == sceneId && !o->parent()) runCreationHooks(*o);
-  for (auto& listener : sceneListeners_) listener(name);
+  // By index over the ones there now: a listener may add another.
+  const size_t listeners = sceneListeners_.size();
+  for (size_t i = 0; i < listeners; ++i) {
+    auto listener = sceneListeners_[i];
+    listener(name);
+  }
 }
 
 void World::onSceneLoaded(std::function<void(const std::string&)> listener) {

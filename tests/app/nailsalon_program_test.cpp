@@ -380,7 +380,12 @@ TEST(NailsalonProgram, WindowShowsTheSceneUnderXvfb) {
   const ProgramRun r = runProgram(dir,
                            "--scene testScene --frames 30 --content " + quoted(kContent) + " --settings " +
                                quoted((dir.path() / "s.sqlite").string()) + " --screenshot " + quoted(shot.string()),
-                           "", "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy");
+                           "",
+                           // Under AddressSanitizer, unwinding at every malloc deadlocks inside llvmpipe's JIT, and
+                           // Mesa's allocations cannot be told apart from ours once its driver is unloaded: the
+                           // window run keeps the other checks but not the leak check (the headless runs have it).
+                           "DISPLAY=" + display.name() +
+                               " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0:fast_unwind_on_malloc=1\"");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("0.000 scene testScene"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find(" log.error "), std::string::npos) << r.out;

@@ -110,6 +110,36 @@ TEST(Handles, DestroyingItselfInsideItsOwnFrameHookIsSafe) {
   EXPECT_EQ(log.only("destroy"), (std::vector<std::string>{"A.destroy", "B.destroy"}));
 }
 
+TEST(Handles, DestructionAskedForByADestructionHookHappensInTheSameFrame) {
+  HookLog log;
+  World w{WorldOptions{}};
+  RecordingComponent& first = addRecorder(w.createObject("First"));
+  RecordingComponent& second = addRecorder(w.createObject("Second"));
+  RecordingComponent& third = addRecorder(w.createObject("Third"));
+  first.on["destroy"] = [&](RecordingComponent&) { w.destroy(second); };
+  second.on["destroy"] = [&](RecordingComponent&) { w.destroy(third.gameObject()); };
+  const CompRef<RecordingComponent> secondRef(&second), thirdRef(&third);
+  w.runFrame(kStep);
+  w.destroy(first.gameObject());
+  w.runFrame(kStep);
+  EXPECT_FALSE(secondRef);
+  EXPECT_FALSE(thirdRef);
+  EXPECT_EQ(log.only("destroy"), (std::vector<std::string>{"First.destroy", "Second.destroy", "Third.destroy"}));
+}
+
+TEST(Handles, ADestructionHookMayDestroyASiblingComponentAtOnce) {
+  HookLog log;
+  World w{WorldOptions{}};
+  GameObject& o = w.createObject("O");
+  RecordingComponent& a = addRecorder(o, "a");
+  RecordingComponent& b = addRecorder(o, "b");
+  addRecorder(o, "c");
+  a.on["destroy"] = [&](RecordingComponent&) { w.destroyNow(b); };
+  w.destroyNow(o);
+  EXPECT_EQ(log.only("destroy"), (std::vector<std::string>{"a.destroy", "b.destroy", "c.destroy"}));
+  w.runFrame(kStep);
+}
+
 TEST(Handles, SceneLoadEmptiesSceneObjectsButKeepsPersistentOnesWithTheirChildren) {
   LogCapture logs;
   HookLog log;
@@ -233,9 +263,20 @@ TEST(Handles, TheNewestLiveWorldIsCurrentAndEachTearsDownItsOwnTree) {
 
   World newest{WorldOptions{}};
   EXPECT_EQ(World::current(), &newest);
+  // An older world running a frame is current while it runs: its hooks' handles resolve against it.
+  RecordingComponent& r = addRecorder(root);
+  r.on["update"] = [&](RecordingComponent& self) {
+    EXPECT_EQ(World::current(), older.get());
+    EXPECT_TRUE(CompRef<RecordingComponent>(&self));
+    EXPECT_EQ(self.gameObject().childCount(), 1);
+    EXPECT_NE(self.gameObject().child(0), nullptr);
+  };
+  older->runFrame(kStep);
+  EXPECT_EQ(log.only("update").size(), 2u);
+  EXPECT_EQ(World::current(), &newest);
   // Destroying a world that is not current still reaches the children of its objects.
   older.reset();
-  EXPECT_EQ(log.only("destroy"), std::vector<std::string>{"OlderChild.destroy"});
+  EXPECT_EQ(log.only("destroy"), (std::vector<std::string>{"OlderChild.destroy", "OlderRoot.destroy"}));
   EXPECT_EQ(World::current(), &newest);
 }
 

@@ -158,6 +158,19 @@ TEST(Hooks, DestructionHookOnDestroyAndOnSceneUnloadButNotForNeverCreatedCompone
   EXPECT_EQ(w.findAny("Sleeping"), nullptr);
 }
 
+TEST(Hooks, ASceneLoadedListenerMayAddAnotherForTheNextLoad) {
+  LogCapture logs;
+  World w{WorldOptions{}};
+  Lines heard;
+  w.onSceneLoaded([&](const std::string& name) {
+    heard.push_back("first " + name);
+    w.onSceneLoaded([&](const std::string& later) { heard.push_back("added " + later); });
+  });
+  w.loadSceneNow("one");
+  w.loadSceneNow("two");
+  EXPECT_EQ(heard, (Lines{"first one", "first two", "added two"}));
+}
+
 // A sequence that runs `note` once, in the next frame.
 Sequence inNextFrame(std::function<void()> note) {
   co_await platform::WaitFrame{};

@@ -142,6 +142,14 @@ TEST(Reparent, RefusesACycleWithAnError) {
   EXPECT_EQ(b.parent(), &a);
   EXPECT_EQ(c.parent(), &b);
   EXPECT_EQ(a.childCount(), 1);
+
+  // Nor under an object that is destroyed.
+  GameObject& gone = w.createObject("Gone");
+  w.destroyNow(gone);
+  logs.errors.clear();
+  c.setParent(&gone);
+  EXPECT_EQ(c.parent(), &b);
+  EXPECT_EQ(logs.errorsMentioning({"C", "Gone"}), 1u);
 }
 
 // A component with content-set fields, among them references inside and outside its tree.

@@ -1,6 +1,7 @@
 // Timed sequences: waits in game time and frames, several at once, and how they end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,8 +62,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, SequenceWait,
                          testing::Values(WaitCase{kStep, 0.3, 18}, WaitCase{kStep, double(0.3f), 18},
                                          WaitCase{kStep, 1.0, 60}, WaitCase{kStep, kStep, 1},
                                          WaitCase{kStep, 0.0, 1}, WaitCase{kStep, -1.0, 1},
+                                         WaitCase{kStep, std::nan(""), 1},
                                          WaitCase{kStep, 0.31, 19}, WaitCase{double(1.0f / 60.0f), 0.3, 18},
                                          WaitCase{0.1, 0.3, 3}, WaitCase{0.25, 0.3, 2}));
+
+TEST(Sequences, AFrameOfBadLengthLeavesTheClockWhereItWas) {
+  World w{WorldOptions{}};
+  RecordingComponent& owner = addRecorder(w.createObject("Owner"));
+  bool resumed = false;
+  owner.startSequence(waitThenMark(0.3, &resumed));
+  for (double bad : {std::nan(""), -1.0, -kStep}) {
+    w.runFrame(bad);
+    EXPECT_EQ(w.time(), 0.0);
+    EXPECT_EQ(w.deltaTime(), 0.0);
+  }
+  for (int frame = 1; frame < 18; ++frame) w.runFrame(kStep);
+  EXPECT_FALSE(resumed);
+  w.runFrame(kStep);
+  EXPECT_TRUE(resumed);
+}
 
 // Logs "who@frame" in each of `frames` frames.
 Sequence everyFrame(std::string who, int frames, const World* w, Lines* out) {
