@@ -40,8 +40,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    const bool takesValue = a == "--scene" || a == "--script" || a == "--settings" || a == "--fps" ||
-                            a == "--frames" || a == "--screenshot" || a == "--content";
+    const bool takesValue = a == "--scene" || a == "--script" || a == "--settings" || a == "--fps" || a == "--frames" ||
+                            a == "--screenshot" || a == "--content";
     if (!takesValue) return bad("unknown argument \"" + a + "\"");
     if (i + 1 >= args.size()) return bad(a + " needs a value");
     const std::string& v = args[++i];

@@ -23,9 +23,12 @@ std::string EventOutput::format(double time, std::string_view kind, std::string_
     s += ' ';
     for (char c : text) {
       const auto u = static_cast<unsigned char>(c);
-      if (c == '\n' || c == '\r') s += ' ';
-      else if ((u < 0x20 && c != '\t') || u == 0x7f) s += '?';  // no terminal control codes in the record
-      else s += c;
+      if (c == '\n' || c == '\r')
+        s += ' ';
+      else if ((u < 0x20 && c != '\t') || u == 0x7f)
+        s += '?';  // no terminal control codes in the record
+      else
+        s += c;
     }
   }
   return s;

@@ -14,8 +14,10 @@ HeadlessDriver::HeadlessDriver(platform::World& world, int fps, std::optional<in
   // A software target of the window's size, so screenshots look as the window would.
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (renderer_) drawer_ = std::make_unique<platform::Renderer>(renderer_);
-  else platform::logError(std::string("headless: no software renderer, screenshots are off: ") + SDL_GetError());
+  if (renderer_)
+    drawer_ = std::make_unique<platform::Renderer>(renderer_);
+  else
+    platform::logError(std::string("headless: no software renderer, screenshots are off: ") + SDL_GetError());
   updateScreenSize();
 }
 

@@ -18,8 +18,10 @@ void roundNumbers(nlohmann::ordered_json& value) {
     if (!std::isfinite(v)) return;
     double r = std::round(v * 10000.0) / 10000.0;
     // Whole numbers print as integers (5, not 5.0); -0 becomes 0.
-    if (r == std::trunc(r) && std::fabs(r) < 1e15) value = static_cast<int64_t>(r);
-    else value = r;
+    if (r == std::trunc(r) && std::fabs(r) < 1e15)
+      value = static_cast<int64_t>(r);
+    else
+      value = r;
   } else if (value.is_structured()) {
     for (auto& element : value) roundNumbers(element);
   }
@@ -35,8 +37,10 @@ nlohmann::ordered_json describeObject(const platform::GameObject& object) {
   out["localPosition"] = vec3(object.localPosition());
   out["localScale"] = vec3(object.localScale());
   out["localEulerAngles"] = vec3(object.localEulerAngles());
-  if (auto* parent = object.parent()) out["parent"] = parent->name();
-  else out["parent"] = nullptr;
+  if (auto* parent = object.parent())
+    out["parent"] = parent->name();
+  else
+    out["parent"] = nullptr;
   out["children"] = object.childCount();
   auto components = nlohmann::ordered_json::array();
   for (auto& c : object.components()) {

@@ -12,11 +12,11 @@
 
 #include "app/content_folder.h"
 #include "app/event_output.h"
-#include "flow/game_registry.h"
 #include "app/headless_driver.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/window_driver.h"
+#include "flow/game_registry.h"
 #include "platform/content/platform_types.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
@@ -106,8 +106,8 @@ int runApp(const Options& options) {
   if (!options.headless || !options.script)
     while (!driver->finished()) driver->frame();
 
-  if (options.screenshot && !driver->screenshot(*options.screenshot))
-    platform::logError("could not save the screenshot \"" + *options.screenshot + "\"");
+  // A failure is logged where it happens.
+  if (options.screenshot) driver->screenshot(*options.screenshot);
 
   driver.reset();
   world.reset();  // lines logged while it goes still carry its time

@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 struct Token {
-  std::string text;  // without quotes
+  std::string text;           // without quotes
   size_t begin = 0, end = 0;  // span in the line, quotes included
 };
 
@@ -175,8 +175,10 @@ std::optional<ScriptLine> parseScriptLine(std::string_view text, int number) {
       cmd.op = tokens[2].text;
       if (cmd.name.empty() || cmd.name == "@" || cmd.op.empty()) return fail(usage);
       if (argc == 3) {
-        if (auto n = parseInt(tokens[3].text)) cmd.intArg = *n;
-        else cmd.textArg = tokens[3].text;
+        if (auto n = parseInt(tokens[3].text))
+          cmd.intArg = *n;
+        else
+          cmd.textArg = tokens[3].text;
       }
       break;
     }

@@ -9,7 +9,23 @@
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Step, Down, Move, Up, Tap, Call, Load, Setting, Print, State, Count, Find, Screenshot };
+  enum class Kind {
+    Wait,
+    Frames,
+    Step,
+    Down,
+    Move,
+    Up,
+    Tap,
+    Call,
+    Load,
+    Setting,
+    Print,
+    State,
+    Count,
+    Find,
+    Screenshot
+  };
   Kind kind = Kind::State;
   double seconds = 0;  // wait, step
   int frames = 0;      // frames

@@ -1,13 +1,12 @@
 #include "app/script_runner.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "app/event_output.h"
 #include "app/frame_driver.h"
-#include "flow/game_registry.h"
 #include "app/object_report.h"
+#include "flow/game_registry.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
@@ -46,7 +45,9 @@ void ScriptRunner::execute(const ScriptLine& line) {
   }
 }
 
-void ScriptRunner::error(int line, const std::string& why) { out_.line("error", "line " + std::to_string(line) + ": " + why); }
+void ScriptRunner::error(int line, const std::string& why) {
+  out_.line("error", "line " + std::to_string(line) + ": " + why);
+}
 
 void ScriptRunner::runUntil(double target) {
   // The small margin keeps float sums such as 30 x 1/60 from needing one frame more than 0.5 s.
@@ -75,6 +76,14 @@ std::optional<platform::Vec2> ScriptRunner::tapPoint(const std::string& name, in
   return point;
 }
 
+void ScriptRunner::queuePointer(platform::Vec2 position, std::optional<bool> button) {
+  platform::World& world = driver_.world();
+  if (pointerQueuedAtFrame_ == world.clock().frame() && !driver_.finished()) driver_.frame();
+  world.input().queuePointerMove(position);
+  if (button) world.input().queuePointerButton(*button);
+  pointerQueuedAtFrame_ = world.clock().frame();
+}
+
 void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
   platform::World& world = driver_.world();
   switch (cmd.kind) {
@@ -89,13 +98,11 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
       break;
     case Kind::Down:
     case Kind::Move:
-      if (auto p = screenPoint({cmd.x, cmd.y, 0}, line)) {
-        world.input().queuePointerMove(*p);
-        if (cmd.kind == Kind::Down) world.input().queuePointerButton(true);
-      }
+      if (auto p = screenPoint({cmd.x, cmd.y, 0}, line))
+        queuePointer(*p, cmd.kind == Kind::Down ? std::optional<bool>(true) : std::nullopt);
       break;
     case Kind::Up:
-      world.input().queuePointerButton(false);
+      queuePointer(world.input().pointerPosition(), false);
       break;
     case Kind::Tap:
       if (auto p = tapPoint(cmd.name, line)) {
@@ -109,16 +116,20 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
       break;
     case Kind::Call: {
       platform::GameObject* target = nullptr;
-      if (cmd.name.front() == '@') target = world.findWithComponentType(cmd.name.substr(1));
-      else target = world.find(cmd.name);
+      if (cmd.name.front() == '@')
+        target = world.findWithComponentType(cmd.name.substr(1));
+      else
+        target = world.find(cmd.name);
       if (!target) {
         error(line, cmd.name.front() == '@' ? "no active object with a " + cmd.name.substr(1) + " component"
                                             : "no active object named \"" + cmd.name + "\"");
         break;
       }
       platform::CallArg arg;
-      if (cmd.intArg) arg = platform::CallArg::integer(*cmd.intArg);
-      else if (cmd.textArg) arg = platform::CallArg::textual(*cmd.textArg);
+      if (cmd.intArg)
+        arg = platform::CallArg::integer(*cmd.intArg);
+      else if (cmd.textArg)
+        arg = platform::CallArg::textual(*cmd.textArg);
       world.sendMessage(*target, cmd.op, arg);
       break;
     }

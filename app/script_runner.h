@@ -1,6 +1,7 @@
 // Carries out automation commands against the running world, through the same frames and input path as play.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ class ScriptRunner {
   // The screen point of a world point through the main camera; empty (with an error line) without a camera.
   std::optional<platform::Vec2> screenPoint(platform::Vec3 world, int line);
   std::optional<platform::Vec2> tapPoint(const std::string& name, int line);
+  // Pointer commands with no frame between them each get a frame of their own, so a down followed at once
+  // by moves is a press and a drag, not one jump.
+  void queuePointer(platform::Vec2 position, std::optional<bool> button);
+  uint64_t pointerQueuedAtFrame_ = UINT64_MAX;
 
   FrameDriver& driver_;
   EventOutput& out_;

@@ -138,7 +138,7 @@ void WindowDriver::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const platform::TouchPhase phase = e.type == SDL_FINGERDOWN   ? platform::TouchPhase::Began
+      const platform::TouchPhase phase = e.type == SDL_FINGERDOWN ? platform::TouchPhase::Began
                                          : e.type == SDL_FINGERUP ? platform::TouchPhase::Ended
                                                                   : platform::TouchPhase::Moved;
       const int finger = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERUP);

@@ -1,9 +1,10 @@
 // The real program, run as a player or a test script would: headless under a script, and in a window under Xvfb.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,14 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -70,7 +70,8 @@ struct ProgramRun {
 };
 
 // Runs the program through the shell with `input` on standard input.
-ProgramRun runProgram(const TempDir& dir, const std::string& args, const std::string& input, const std::string& env = "") {
+ProgramRun runProgram(const TempDir& dir, const std::string& args, const std::string& input,
+                      const std::string& env = "") {
   static int serial = 0;
   const std::string tag = std::to_string(++serial);
   const fs::path in = dir.path() / ("in" + tag), out = dir.path() / ("out" + tag), err = dir.path() / ("err" + tag);
@@ -122,47 +123,49 @@ std::optional<Rgb> pixelAt(const fs::path& png, int x, int y, int* width = nullp
 // (-5.625, 3.75) whose click plays clickSound, and "hotspot", whose collider (offset, turned and scaled) lies
 // on that button while the object itself stands far away at (5, -3).
 std::string automationScript(const fs::path& shot) {
-  return "# every command once, against the test scene\n"
-         "find playBtn\n"                 // 2
-         "find nobody\n"                  // 3
-         "count Marker   # the inactive marker is not counted\n"
-         "print clickSound\n"             // 5
-         "wait 0.5\n"                     // 6
-         "step 0.25\n"                    // 7
-         "frames 3\n"                     // 8
-         "tap playBtn\n"                  // 9
-         "print clickSound\n"             // 10
-         "tap hotspot\n"                  // 11
-         "print clickSound\n"             // 12
-         "down -5.625 3.75\n"             // 13
-         "frames 1\n"                     // 14
-         "up\n"                           // 15
-         "frames 1\n"                     // 16
-         "print clickSound\n"             // 17
-         "down -5.625 3.75\n"             // 18
-         "frames 1\n"                     // 19
-         "move 0 0\n"                     // 20
-         "frames 1\n"                     // 21
-         "up\n"                           // 22
-         "frames 1\n"                     // 23
-         "print clickSound\n"             // 24
-         "call clickSound Play\n"         // 25
-         "call @AudioSource Play\n"       // 26
-         "print clickSound\n"             // 27
-         "call clickSound NoSuchOp\n"     // 28
-         "jump 3\n"                       // 29
-         "tap nobody\n"                   // 30
-         "setting Test_Counter 7\n"       // 31
-         "setting Test_Counter\n"         // 32
-         "setting Missing_Key\n"          // 33
-         "screenshot " + shot.string() + "\n"  // 34
-         "print hiddenMarker\n"           // 35
-         "state\n"                        // 36
-         "load secondScene\n"             // 37
-         "frames 1\n"                     // 38
-         "state\n"                        // 39
-         "find playBtn\n"                 // 40
-         "count Marker\n";                // 41
+  const std::string before =
+      "# every command once, against the test scene\n"
+      "find playBtn\n"  // 2
+      "find nobody\n"   // 3
+      "count Marker   # the inactive marker is not counted\n"
+      "print clickSound\n"          // 5
+      "wait 0.5\n"                  // 6
+      "step 0.25\n"                 // 7
+      "frames 3\n"                  // 8
+      "tap playBtn\n"               // 9
+      "print clickSound\n"          // 10
+      "tap hotspot\n"               // 11
+      "print clickSound\n"          // 12
+      "down -5.625 3.75\n"          // 13
+      "frames 1\n"                  // 14
+      "up\n"                        // 15
+      "frames 1\n"                  // 16
+      "print clickSound\n"          // 17
+      "down -5.625 3.75\n"          // 18
+      "frames 1\n"                  // 19
+      "move 0 0\n"                  // 20
+      "frames 1\n"                  // 21
+      "up\n"                        // 22
+      "frames 1\n"                  // 23
+      "print clickSound\n"          // 24
+      "call clickSound Play\n"      // 25
+      "call @AudioSource Play\n"    // 26
+      "print clickSound\n"          // 27
+      "call clickSound NoSuchOp\n"  // 28
+      "jump 3\n"                    // 29
+      "tap nobody\n"                // 30
+      "setting Test_Counter 7\n"    // 31
+      "setting Test_Counter\n"      // 32
+      "setting Missing_Key\n";      // 33
+  const std::string after =
+      "print hiddenMarker\n"                                     // 35
+      "state\n"                                                  // 36
+      "load secondScene\n"                                       // 37
+      "frames 1\n"                                               // 38
+      "state\n"                                                  // 39
+      "find playBtn\n"                                           // 40
+      "count Marker\n";                                          // 41
+  return before + "screenshot " + shot.string() + "\n" + after;  // 34
 }
 
 // "plays" of the AudioSource in a print line.
@@ -186,7 +189,8 @@ TEST(NailsalonProgram, HeadlessScriptDrivesTheSceneThroughTheRealInputPath) {
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 
   const std::vector<std::string> lines = splitLines(run.out);
-  const std::regex shape(R"(\d+\.\d{3} (log\.info|log\.warning|log\.error|scene|print|state|setting|count|find|error)( .*)?)");
+  const std::regex shape(
+      R"(\d+\.\d{3} (log\.info|log\.warning|log\.error|scene|print|state|setting|count|find|error)( .*)?)");
   std::vector<std::string> events;  // everything but info and warning lines, which other parts may add freely
   for (auto& l : lines) {
     EXPECT_TRUE(std::regex_match(l, shape)) << "odd line: " << l;
@@ -296,11 +300,11 @@ TEST(NailsalonProgram, HeadlessWithoutScriptRunsItsFramesThenSavesTheScreenshot)
   TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   const fs::path shot = dir.path() / "frames.png";
-  const ProgramRun r = runProgram(dir,
-                           "--headless --fps 10 --frames 5 --content " + quoted(kContent) +
-                               " --scene secondScene --settings " + quoted((dir.path() / "s.sqlite").string()) +
-                               " --screenshot " + quoted(shot.string()),
-                           "");
+  const ProgramRun r =
+      runProgram(dir,
+                 "--headless --fps 10 --frames 5 --content " + quoted(kContent) + " --scene secondScene --settings " +
+                     quoted((dir.path() / "s.sqlite").string()) + " --screenshot " + quoted(shot.string()),
+                 "");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "0.000 scene secondScene\n");
   // secondScene's camera clears to black.
@@ -326,6 +330,8 @@ class VirtualDisplay {
       if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
       const pid_t pid = fork();
       if (pid == 0) {
+        // A test run that is killed must not leave its server behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int devnull = ::open("/dev/null", O_RDWR);
         dup2(devnull, 0);
         dup2(devnull, 1);
@@ -336,15 +342,16 @@ class VirtualDisplay {
         _exit(127);
       }
       if (pid < 0) return;
-      // Up to 10 s for its socket; a server that exits (display taken meanwhile) makes us try the next number.
+      // Up to 10 s for its socket. Another test may have started a server on the same number meanwhile: ours
+      // then exits, and the lock file names the other one, so only our own pid in it counts.
+      const fs::path lock = "/tmp/.X" + std::to_string(n) + "-lock";
       for (int tries = 0; tries < 200; ++tries) {
-        if (fs::exists(socket)) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+        if (fs::exists(socket) && std::atoi(readFile(lock).c_str()) == pid) {
           pid_ = pid;
           number_ = n;
           break;
         }
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
       if (number_ < 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -354,7 +361,7 @@ class VirtualDisplay {
     }
   }
   ~VirtualDisplay() {
-    if (pid_ > 0) {
+    if (pid_ > 0) {  // only the server we started
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
@@ -377,15 +384,16 @@ TEST(NailsalonProgram, WindowShowsTheSceneUnderXvfb) {
   TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   const fs::path shot = dir.path() / "window.png";
-  const ProgramRun r = runProgram(dir,
-                           "--scene testScene --frames 30 --content " + quoted(kContent) + " --settings " +
-                               quoted((dir.path() / "s.sqlite").string()) + " --screenshot " + quoted(shot.string()),
-                           "",
-                           // Under AddressSanitizer, unwinding at every malloc deadlocks inside llvmpipe's JIT, and
-                           // Mesa's allocations cannot be told apart from ours once its driver is unloaded: the
-                           // window run keeps the other checks but not the leak check (the headless runs have it).
-                           "DISPLAY=" + display.name() +
-                               " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0:fast_unwind_on_malloc=1\"");
+  const ProgramRun r =
+      runProgram(dir,
+                 "--scene testScene --frames 30 --content " + quoted(kContent) + " --settings " +
+                     quoted((dir.path() / "s.sqlite").string()) + " --screenshot " + quoted(shot.string()),
+                 "",
+                 // Under AddressSanitizer, unwinding at every malloc deadlocks inside llvmpipe's JIT, and
+                 // Mesa's allocations cannot be told apart from ours once its driver is unloaded: the
+                 // window run keeps the other checks but not the leak check (the headless runs have it).
+                 "DISPLAY=" + display.name() +
+                     " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0:fast_unwind_on_malloc=1\"");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("0.000 scene testScene"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find(" log.error "), std::string::npos) << r.out;

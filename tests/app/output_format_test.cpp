@@ -16,7 +16,8 @@ TEST(OutputFormat, LinesCarryTheGameTimeWithThreeDecimals) {
   EXPECT_EQ(app::EventOutput::format(t, "log.info", "x"), "0.500 log.info x");
   // One event, one line.
   EXPECT_EQ(app::EventOutput::format(2, "log.error", "two\nlines\r"), "2.000 log.error two lines ");
-  EXPECT_EQ(app::EventOutput::format(2, "error", "bell\a esc\x1b[2J del\x7f tab\t"), "2.000 error bell? esc?[2J del? tab\t");
+  EXPECT_EQ(app::EventOutput::format(2, "error", "bell\a esc\x1b[2J del\x7f tab\t"),
+            "2.000 error bell? esc?[2J del? tab\t");
   EXPECT_EQ(app::EventOutput::format(3, "state", ""), "3.000 state");
 }
 

@@ -15,16 +15,23 @@ std::string show(const std::optional<app::ScriptLine>& line) {
   if (!line) return "<none>";
   if (!line->command) return "error: " + line->error;
   const ScriptCommand& c = *line->command;
-  static const char* names[] = {"wait", "frames", "step", "down", "move", "up", "tap", "call",
+  static const char* names[] = {"wait", "frames",  "step",  "down",  "move",  "up",   "tap",       "call",
                                 "load", "setting", "print", "state", "count", "find", "screenshot"};
   std::string s = names[static_cast<int>(c.kind)];
   switch (c.kind) {
     case Kind::Wait:
-    case Kind::Step: s += " " + std::to_string(c.seconds); break;
-    case Kind::Frames: s += " " + std::to_string(c.frames); break;
+    case Kind::Step:
+      s += " " + std::to_string(c.seconds);
+      break;
+    case Kind::Frames:
+      s += " " + std::to_string(c.frames);
+      break;
     case Kind::Down:
-    case Kind::Move: s += " " + std::to_string(c.x) + " " + std::to_string(c.y); break;
-    default: break;
+    case Kind::Move:
+      s += " " + std::to_string(c.x) + " " + std::to_string(c.y);
+      break;
+    default:
+      break;
   }
   if (!c.name.empty()) s += " [" + c.name + "]";
   if (!c.op.empty()) s += " op[" + c.op + "]";

@@ -9,9 +9,9 @@ namespace {
 struct Case {
   int windowW, windowH, drawableW, drawableH;
   float aspect;
-  SDL_Rect view;              // in drawable pixels
-  float wx, wy;               // a window point
-  platform::Vec2 game;        // where it lands in the game view (y up)
+  SDL_Rect view;        // in drawable pixels
+  float wx, wy;         // a window point
+  platform::Vec2 game;  // where it lands in the game view (y up)
 };
 
 TEST(ViewMapping, WindowPointsLandInTheLetterboxedGameViewWithYUp) {

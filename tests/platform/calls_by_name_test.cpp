@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,14 +98,15 @@ TEST_P(SendMessage, ReachesEveryComponentOfTheTargetThatHasTheOperation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SendMessage,
-    testing::Values(MessageCase{"NoArgument", "noArg", CallArg::none(), {"one:noArg@0", "two:noArg@0"}},
-                    MessageCase{"Integer", "withInt", CallArg::integer(7), {"one:withInt(7)@0", "two:withInt(7)@0"}},
-                    MessageCase{"IntegerToNoArgument", "noArg", CallArg::integer(7), {"one:noArg@0", "two:noArg@0"}},
-                    MessageCase{"NothingToInteger", "withInt", CallArg::none(), {"one:withInt(0)@0", "two:withInt(0)@0"}},
-                    MessageCase{"Text", "withText", CallArg::textual("hi"), {"one:withText(hi)@0", "two:withText(hi)@0"}},
-                    MessageCase{"IntegerToText", "withText", CallArg::integer(5), {"one:withText(5)@0", "two:withText(5)@0"}},
-                    MessageCase{"OnlyTheClassThatHasIt", "mark", CallArg::none(), {"recorder.mark"}},
-                    MessageCase{"SequenceOperation", "later", CallArg::none(), {"one:later begins@0", "two:later begins@0"}}),
+    testing::Values(
+        MessageCase{"NoArgument", "noArg", CallArg::none(), {"one:noArg@0", "two:noArg@0"}},
+        MessageCase{"Integer", "withInt", CallArg::integer(7), {"one:withInt(7)@0", "two:withInt(7)@0"}},
+        MessageCase{"IntegerToNoArgument", "noArg", CallArg::integer(7), {"one:noArg@0", "two:noArg@0"}},
+        MessageCase{"NothingToInteger", "withInt", CallArg::none(), {"one:withInt(0)@0", "two:withInt(0)@0"}},
+        MessageCase{"Text", "withText", CallArg::textual("hi"), {"one:withText(hi)@0", "two:withText(hi)@0"}},
+        MessageCase{"IntegerToText", "withText", CallArg::integer(5), {"one:withText(5)@0", "two:withText(5)@0"}},
+        MessageCase{"OnlyTheClassThatHasIt", "mark", CallArg::none(), {"recorder.mark"}},
+        MessageCase{"SequenceOperation", "later", CallArg::none(), {"one:later begins@0", "two:later begins@0"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SendMessage, AMissingOperationLogsOneErrorNamingObjectAndOperation) {
@@ -137,6 +139,8 @@ struct DelayCase {
   int frames;  // the frame after the call in which it runs
 };
 
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << "delay " << c.delay << " s: frame " << c.frames; }
+
 class InvokeDelay : public testing::TestWithParam<DelayCase> {};
 
 TEST_P(InvokeDelay, RunsInTheFrameItFallsDue) {
@@ -153,8 +157,7 @@ TEST_P(InvokeDelay, RunsInTheFrameItFallsDue) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, InvokeDelay,
                          testing::Values(DelayCase{0.3, 18}, DelayCase{1.0, 60}, DelayCase{0.31, 19}, DelayCase{0, 1},
-                                         DelayCase{-2, 1},
-                                         DelayCase{std::numeric_limits<double>::quiet_NaN(), 1}));
+                                         DelayCase{-2, 1}, DelayCase{std::numeric_limits<double>::quiet_NaN(), 1}));
 
 TEST(Invoke, RunsInTheScheduledCallsPhaseInOrderOfDueTime) {
   HookLog log;
@@ -173,8 +176,7 @@ TEST(Invoke, RunsInTheScheduledCallsPhaseInOrderOfDueTime) {
   }(r));
   log.lines.clear();
   w.runFrame(0.5);  // all fall due in this one frame
-  EXPECT_EQ(log.lines,
-            (Lines{"R.update", "R.sequence", "R.mark", "b:noArg@2", "a:withInt(0)@2", "a:noArg@2"}));
+  EXPECT_EQ(log.lines, (Lines{"R.update", "R.sequence", "R.mark", "b:noArg@2", "a:withInt(0)@2", "a:noArg@2"}));
 }
 
 struct DropCase {
@@ -229,7 +231,8 @@ TEST_P(InvokeSameFrame, AnEarlierCallCanDropALaterOneDueInTheSameFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, InvokeSameFrame,
-                         testing::Values(SameFrameCase{"CancelInvokes", [](World&, TestCallee& c) { c.cancelInvokes(); }},
+                         testing::Values(SameFrameCase{"CancelInvokes",
+                                                       [](World&, TestCallee& c) { c.cancelInvokes(); }},
                                          SameFrameCase{"DestroyNow", [](World& w, TestCallee& c) { w.destroyNow(c); }}),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/scene/world.h"
@@ -75,14 +74,14 @@ TEST_P(HandleDestroy, ReadEmptyWhenTheirTargetGoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HandleDestroy,
-    testing::Values(
-        DestroyCase{"ObjectAtEndOfFrame", [](World& w, GameObject& o, RecordingComponent&) { w.destroy(o); }, true,
-                    false},
-        DestroyCase{"ObjectNow", [](World& w, GameObject& o, RecordingComponent&) { w.destroyNow(o); }, true, true},
-        DestroyCase{"ComponentAtEndOfFrame", [](World& w, GameObject&, RecordingComponent& c) { w.destroy(c); }, false,
-                    false},
-        DestroyCase{"ComponentNow", [](World& w, GameObject&, RecordingComponent& c) { w.destroyNow(c); }, false,
-                    true}),
+    testing::Values(DestroyCase{"ObjectAtEndOfFrame",
+                                [](World& w, GameObject& o, RecordingComponent&) { w.destroy(o); }, true, false},
+                    DestroyCase{"ObjectNow", [](World& w, GameObject& o, RecordingComponent&) { w.destroyNow(o); },
+                                true, true},
+                    DestroyCase{"ComponentAtEndOfFrame",
+                                [](World& w, GameObject&, RecordingComponent& c) { w.destroy(c); }, false, false},
+                    DestroyCase{"ComponentNow", [](World& w, GameObject&, RecordingComponent& c) { w.destroyNow(c); },
+                                false, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Handles, DestroyingItselfInsideItsOwnFrameHookIsSafe) {

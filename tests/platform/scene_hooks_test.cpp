@@ -33,8 +33,8 @@ TEST(Hooks, CreationOnAddStartBeforeTheFirstFrameHookThenOneFrameHookPerFrame) {
   EXPECT_EQ(log.lines, (Lines{"A.awake", "B.awake"}));
   w.runFrame(kStep);
   w.runFrame(kStep);
-  EXPECT_EQ(log.lines, (Lines{"A.awake", "B.awake", "A.start", "B.start", "A.update", "B.update", "A.update",
-                              "B.update"}));
+  EXPECT_EQ(log.lines,
+            (Lines{"A.awake", "B.awake", "A.start", "B.start", "A.update", "B.update", "A.update", "B.update"}));
 }
 
 TEST(Hooks, EveryCreationHookOfACopiedTreeRunsBeforeAnyStart) {
@@ -68,8 +68,8 @@ TEST(Hooks, ALoadedSceneRunsEveryCreationHookBeforeAnyStart) {
   // The inactive object waits; the disabled component is created but not started.
   EXPECT_EQ(log.lines, (Lines{"board.awake", "piece.awake", "quiet.awake"}));
   w.runFrame(kStep);
-  EXPECT_EQ(log.lines, (Lines{"board.awake", "piece.awake", "quiet.awake", "board.start", "piece.start",
-                              "board.update", "piece.update"}));
+  EXPECT_EQ(log.lines, (Lines{"board.awake", "piece.awake", "quiet.awake", "board.start", "piece.start", "board.update",
+                              "piece.update"}));
   log.lines.clear();
   w.findAny("Sleeper")->setActive(true);
   w.runFrame(kStep);
@@ -127,8 +127,8 @@ TEST(Hooks, AComponentEnabledForTheFirstTimeStartsBeforeItsFirstFrameHook) {
   EXPECT_EQ(log.lines, Lines{"Enabler.update"});
   enabler.on.clear();
   w.runFrame(kStep);
-  EXPECT_EQ(log.lines, (Lines{"Enabler.update", "Off.start", "Late.start", "Off.update", "Late.update",
-                              "Enabler.update"}));
+  EXPECT_EQ(log.lines,
+            (Lines{"Enabler.update", "Off.start", "Late.start", "Off.update", "Late.update", "Enabler.update"}));
 
   // Disabled again: no frame hook, and enabling again brings no second start.
   log.lines.clear();

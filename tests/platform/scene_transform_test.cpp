@@ -1,6 +1,7 @@
 // Transforms through parent chains, re-parenting, and copying objects with instantiate.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,9 @@ void apply(GameObject& o, const Pose& p) {
 struct ChainCase {
   const char* name;
   Pose parent, child;
-  Vec3 childWorld;     // the child's world position
-  Vec3 pointInChild;   // a point in the child's space...
-  Vec3 pointWorld;     // ...and where it is in the world
+  Vec3 childWorld;    // the child's world position
+  Vec3 pointInChild;  // a point in the child's space...
+  Vec3 pointWorld;    // ...and where it is in the world
 };
 
 class TransformChain : public testing::TestWithParam<ChainCase> {};
@@ -77,17 +78,30 @@ TEST_P(TransformChain, WorldAndLocalAgreeThroughTheParentChain) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransformChain,
     testing::Values(
-        ChainCase{"Translation", {{1, 2, 0}, {}, {1, 1, 1}}, {{3, 4, 0}, {}, {1, 1, 1}}, {4, 6, 0}, {1, 0, 0},
-                  {5, 6, 0}},
+        ChainCase{
+            "Translation", {{1, 2, 0}, {}, {1, 1, 1}}, {{3, 4, 0}, {}, {1, 1, 1}}, {4, 6, 0}, {1, 0, 0}, {5, 6, 0}},
         // Scale applies before the turn: (1,0) -> (2,0) -> turned 90 -> (0,2), then moved by (1,2).
-        ChainCase{"TurnedAndScaledParent", {{1, 2, 0}, {0, 0, 90}, {2, 2, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {1, 4, 0}, {0, 1, 0},
+        ChainCase{"TurnedAndScaledParent",
+                  {{1, 2, 0}, {0, 0, 90}, {2, 2, 1}},
+                  {{1, 0, 0}, {}, {1, 1, 1}},
+                  {1, 4, 0},
+                  {0, 1, 0},
                   {-1, 4, 0}},
         // The child's own turn and scale act inside the parent's non-uniform scale.
-        ChainCase{"TurnedChildInStretchedParent", {{1, 2, 0}, {}, {2, 1, 1}}, {{1, 1, 0}, {0, 0, 90}, {3, 1, 1}},
-                  {3, 3, 0}, {1, 0, 0}, {3, 6, 0}},
-        ChainCase{"MirroredParent", {{0, 0, 0}, {}, {-1, 1, 1}}, {{2, 1, 0}, {0, 0, 180}, {1, 1, 1}}, {-2, 1, 0}, {1, 0, 0},
+        ChainCase{"TurnedChildInStretchedParent",
+                  {{1, 2, 0}, {}, {2, 1, 1}},
+                  {{1, 1, 0}, {0, 0, 90}, {3, 1, 1}},
+                  {3, 3, 0},
+                  {1, 0, 0},
+                  {3, 6, 0}},
+        ChainCase{"MirroredParent",
+                  {{0, 0, 0}, {}, {-1, 1, 1}},
+                  {{2, 1, 0}, {0, 0, 180}, {1, 1, 1}},
+                  {-2, 1, 0},
+                  {1, 0, 0},
                   {-1, 1, 0}},
-        ChainCase{"DepthScaled", {{0, 0, 2}, {}, {1, 1, 3}}, {{0, 0, 1}, {}, {1, 1, 1}}, {0, 0, 5}, {0, 0, 1}, {0, 0, 8}}),
+        ChainCase{
+            "DepthScaled", {{0, 0, 2}, {}, {1, 1, 3}}, {{0, 0, 1}, {}, {1, 1, 1}}, {0, 0, 5}, {0, 0, 1}, {0, 0, 8}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct ReparentCase {
@@ -96,6 +110,10 @@ struct ReparentCase {
   Vec3 localScale;
   float worldAngle;
 };
+
+void PrintTo(const ReparentCase& c, std::ostream* os) {
+  *os << (c.keepWorld ? "keeping the world pose" : "keeping the local pose");
+}
 
 class Reparent : public testing::TestWithParam<ReparentCase> {};
 

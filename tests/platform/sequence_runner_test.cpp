@@ -1,13 +1,15 @@
 // Timed sequences: waits in game time and frames, several at once, and how they end.
+#include "platform/core/sequence_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/core/sequence.h"
-#include "platform/core/sequence_runner.h"
 #include "platform/scene/world.h"
 #include "support/log_capture.h"
 #include "support/recording_component.h"
@@ -39,6 +41,10 @@ struct WaitCase {
   int frames;  // the frame after the start in which it goes on
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) {
+  *os << "wait " << c.seconds << " s in steps of " << c.dt << " s: frame " << c.frames;
+}
+
 class SequenceWait : public testing::TestWithParam<WaitCase> {};
 
 TEST_P(SequenceWait, GoesOnInExactlyTheFrameItsTimeIsReached) {
@@ -60,9 +66,8 @@ TEST_P(SequenceWait, GoesOnInExactlyTheFrameItsTimeIsReached) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SequenceWait,
                          testing::Values(WaitCase{kStep, 0.3, 18}, WaitCase{kStep, double(0.3f), 18},
-                                         WaitCase{kStep, 1.0, 60}, WaitCase{kStep, kStep, 1},
-                                         WaitCase{kStep, 0.0, 1}, WaitCase{kStep, -1.0, 1},
-                                         WaitCase{kStep, std::nan(""), 1},
+                                         WaitCase{kStep, 1.0, 60}, WaitCase{kStep, kStep, 1}, WaitCase{kStep, 0.0, 1},
+                                         WaitCase{kStep, -1.0, 1}, WaitCase{kStep, std::nan(""), 1},
                                          WaitCase{kStep, 0.31, 19}, WaitCase{double(1.0f / 60.0f), 0.3, 18},
                                          WaitCase{0.1, 0.3, 3}, WaitCase{0.25, 0.3, 2}));
 
@@ -192,11 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                 kActed, true},
         EndCase{"DestroyNowFromOutside", [](RecordingComponent& r) { r.world().destroyNow(r); }, false, {}, true},
         // Deferred: frame 1 still runs its step, then the end of frame 1 ends it.
-        EndCase{"DeferredDestroyFromOutside", [](RecordingComponent& r) { r.world().destroy(r); }, false, kActed,
-                true},
+        EndCase{"DeferredDestroyFromOutside", [](RecordingComponent& r) { r.world().destroy(r); }, false, kActed, true},
         EndCase{"StopAllFromOutside", [](RecordingComponent& r) { r.stopAllSequences(); }, false, {}, false},
-        EndCase{"SceneLoadFromOutside", [](RecordingComponent& r) { r.world().loadSceneNow("no_scene_here"); }, false,
-                {}, true},
+        EndCase{"SceneLoadFromOutside",
+                [](RecordingComponent& r) { r.world().loadSceneNow("no_scene_here"); },
+                false,
+                {},
+                true},
         EndCase{"DeferredSceneLoadFromOutside", [](RecordingComponent& r) { r.world().loadScene("no_scene_here"); },
                 false, kActed, true}),
     [](const auto& param) { return std::string(param.param.name); });

@@ -15,8 +15,7 @@ std::vector<std::string> HookLog::only(const std::string& hook) const {
   std::vector<std::string> out;
   const std::string suffix = "." + hook;
   for (auto& l : lines)
-    if (l.size() >= suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0)
-      out.push_back(l);
+    if (l.size() >= suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(l);
   return out;
 }
 
