@@ -14,6 +14,9 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+
+#include "support/png_pixels.h"
+#include "support/virtual_display.h"
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -24,6 +27,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::near;
+using testsupport::onPath;
+using testsupport::pixelAt;
+using testsupport::VirtualDisplay;
 
 const std::string kBinary = NAILSALON_BINARY;
 const std::string kContent = std::string(NAILSALON_TEST_FIXTURES) + "/app/content";
@@ -84,39 +91,6 @@ ProgramRun runProgram(const TempDir& dir, const std::string& args, const std::st
   r.out = readFile(out);
   r.err = readFile(err);
   return r;
-}
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The colour of one pixel of a PNG file, or nullopt if it cannot be read.
-std::optional<Rgb> pixelAt(const fs::path& png, int x, int y, int* width = nullptr, int* height = nullptr) {
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
-  if (width) *width = rgba->w;
-  if (height) *height = rgba->h;
-  std::optional<Rgb> out;
-  if (x >= 0 && y >= 0 && x < rgba->w && y < rgba->h) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    const Uint8* p = row + x * 4;
-    out = Rgb{p[0], p[1], p[2]};
-  }
-  SDL_FreeSurface(rgba);
-  return out;
-}
-
-::testing::AssertionResult near(std::optional<Rgb> got, Rgb want) {
-  if (!got) return ::testing::AssertionFailure() << "pixel not readable";
-  const int tolerance = 12;
-  if (std::abs(got->r - want.r) <= tolerance && std::abs(got->g - want.g) <= tolerance &&
-      std::abs(got->b - want.b) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel is (" << got->r << ", " << got->g << ", " << got->b << "), expected ("
-                                       << want.r << ", " << want.g << ", " << want.b << ")";
 }
 
 // The test scene, as the script sees it: a 4x4 red square in the middle on blue, a UI button at world
@@ -312,70 +286,6 @@ TEST(NailsalonProgram, HeadlessWithoutScriptRunsItsFramesThenSavesTheScreenshot)
 }
 
 // --- The real window --------------------------------------------------------------------------------
-
-bool onPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string d; std::getline(dirs, d, ':');)
-    if (!d.empty() && access((fs::path(d) / program).c_str(), X_OK) == 0) return true;
-  return false;
-}
-
-// An Xvfb server of our own on a free display number, stopped when this goes.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    for (int n = 71; n < 100 && number_ < 0; ++n) {
-      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      const pid_t pid = fork();
-      if (pid == 0) {
-        // A test run that is killed must not leave its server behind.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int devnull = ::open("/dev/null", O_RDWR);
-        dup2(devnull, 0);
-        dup2(devnull, 1);
-        dup2(devnull, 2);
-        const std::string display = ":" + std::to_string(n);
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-      }
-      if (pid < 0) return;
-      // Up to 10 s for its socket. Another test may have started a server on the same number meanwhile: ours
-      // then exits, and the lock file names the other one, so only our own pid in it counts.
-      const fs::path lock = "/tmp/.X" + std::to_string(n) + "-lock";
-      for (int tries = 0; tries < 200; ++tries) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) break;
-        if (fs::exists(socket) && std::atoi(readFile(lock).c_str()) == pid) {
-          pid_ = pid;
-          number_ = n;
-          break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      if (number_ < 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-      }
-    }
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {  // only the server we started
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  // ":N", or empty when no server could be started.
-  std::string name() const { return number_ < 0 ? std::string() : ":" + std::to_string(number_); }
-
- private:
-  pid_t pid_ = -1;
-  int number_ = -1;
-};
 
 TEST(NailsalonProgram, WindowShowsTheSceneUnderXvfb) {
   if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
