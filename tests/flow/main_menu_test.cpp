@@ -167,4 +167,23 @@ TEST_F(MainMenuTest, HoldingTheGateButtonForThreeSecondsOpensTheStorePage) {
   EXPECT_FALSE(object("parentalGate").activeSelf());
 }
 
+TEST_F(MainMenuTest, MusicSurvivesLoadsAndIsNeverDoubled) {
+  world.settings().setInt("Consent_Accepted", 1);
+  open();
+  run(0.1);
+  platform::GameObject* music = world.find("bgMusic");
+  ASSERT_NE(music, nullptr);
+  const platform::ObjectRef first = music;
+  EXPECT_EQ(music->getComponent<platform::AudioSource>()->plays(), 1);
+  for (const char* scene : {"LoadingScene", "decorationScene", "mainScene", "mainScene"}) {
+    world.loadScene(scene);
+    run(0.1);
+  }
+  ASSERT_TRUE(first) << "the first music object survives every load";
+  int copies = 0;
+  for (auto* o : world.allObjects()) copies += o->name() == "bgMusic" ? 1 : 0;
+  EXPECT_EQ(copies, 1) << "the menu's own copy goes before it plays";
+  EXPECT_EQ(first->getComponent<platform::AudioSource>()->plays(), 1) << "the music plays on, not again";
+}
+
 }  // namespace
