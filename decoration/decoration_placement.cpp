@@ -5,7 +5,6 @@
 #include "decoration/decoration_scene_script.h"
 #include "decoration/scene_lookup.h"
 #include "flow/game_manager.h"
-#include "interaction/pixkit_button.h"
 #include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/particle_system.h"
@@ -55,38 +54,16 @@ struct PlacementState {
   bool& startRotateFlag;
 };
 
-template <class T>
-void setEnabled(platform::GameObject* o, bool on, const char* operation, const char* what) {
-  if (!o) return;
-  if (auto* c = o->getComponent<T>()) c->setEnabled(on);
-  else platform::logError(std::string(operation) + ": \"" + o->name() + "\" has no " + what);
-}
-
 void setRenderer(platform::GameObject* o, bool on, const char* operation) {
-  setEnabled<platform::SpriteRenderer>(o, on, operation, "SpriteRenderer");
+  decoration::enableComponent<platform::SpriteRenderer>(o, on, operation, "SpriteRenderer");
 }
 void setCollider(platform::GameObject* o, bool on, const char* operation) {
-  setEnabled<platform::BoxCollider>(o, on, operation, "BoxCollider");
-}
-
-// The object of a list entry, or nullptr with an error for an empty entry.
-platform::GameObject* entry(const platform::ObjectRef& ref, const char* operation, const char* listName, size_t index) {
-  platform::GameObject* o = ref.get();
-  if (!o)
-    platform::logError(std::string(operation) + ": " + listName + "[" + std::to_string(index) + "] is empty");
-  return o;
-}
-
-// Element `number` - 1 of a list of objects, with one error line when there is none.
-platform::GameObject* item(const std::vector<platform::ObjectRef>& list, int number, const char* operation,
-                           const char* listName) {
-  const platform::ObjectRef* ref = decoration::element(list, number, operation, listName);
-  return ref ? entry(*ref, operation, listName, static_cast<size_t>(number - 1)) : nullptr;
+  decoration::enableComponent<platform::BoxCollider>(o, on, operation, "BoxCollider");
 }
 
 void hideFamily(const std::vector<platform::ObjectRef>& list, const Family& f, Hiding hiding) {
   for (size_t i = 0; i < list.size(); ++i) {
-    platform::GameObject* o = entry(list[i], f.operation, f.listName, i);
+    platform::GameObject* o = decoration::entryObject(list[i], f.operation, f.listName, i);
     if (!o) continue;
     const bool tagged = o->tag() == f.tag;
     if (!tagged) setRenderer(o, false, f.operation);
@@ -97,7 +74,8 @@ void hideFamily(const std::vector<platform::ObjectRef>& list, const Family& f, H
 // Texture colours apply only to masks whose button is not marked "withoutColorTexture".
 void moveSwatchBank(decorationSceneScript& self, int maskNumber, const Family& f) {
   platform::World& world = self.world();
-  platform::GameObject* button = item(self.textureButtons, maskNumber, f.operation, "textureButtons");
+  platform::GameObject* button =
+      decoration::elementObject(self.textureButtons, maskNumber, f.operation, "textureButtons");
   if (!button) return;
   platform::GameObject* bank = decoration::findNamed(world, "ListBank", f.operation);
   if (!bank) return;
@@ -112,17 +90,14 @@ void moveSwatchBank(decorationSceneScript& self, int maskNumber, const Family& f
 void placeDecoration(decorationSceneScript& self, const std::vector<platform::ObjectRef>& list, const Family& f,
                      int maskNumber, PlacementState state) {
   platform::World& world = self.world();
-  if (auto* hand = decoration::findNamed(world, "handBtn", f.operation)) {
-    if (auto* b = hand->getComponent<PixkitButton>()) b->setEnabled(false);
-    else platform::logError(std::string(f.operation) + ": \"handBtn\" has no PixkitButton");
-  }
+  decoration::setButton(world, "handBtn", false, f.operation);
   if (f.swatchBank) moveSwatchBank(self, maskNumber, f);
 
-  platform::GameObject* chosen = item(list, maskNumber, f.operation, f.listName);
+  platform::GameObject* chosen = decoration::elementObject(list, maskNumber, f.operation, f.listName);
   if (chosen && f.tagOnTap) chosen->setTag(f.tag);
 
   const int selectedNail = GameManager::Instance().selectedNailNumber;
-  platform::GameObject* nail = item(self.coloredNails, selectedNail, f.operation, "coloredNails");
+  platform::GameObject* nail = decoration::elementObject(self.coloredNails, selectedNail, f.operation, "coloredNails");
 
   platform::GameObject* placed = nullptr;
   if (f.repeatTapCopies && maskNumber == state.currentMaskNumber) {
@@ -203,22 +178,21 @@ void decorationSceneScript::applyTatoos(int maskNumber) {
 void decorationSceneScript::applyJewelery(int maskNumber) {
   constexpr const char* kOp = "applyJewelery";
   decoration::play(clickingSound);
-  for (size_t i = 0; i < jewelery.size(); ++i) setRenderer(entry(jewelery[i], kOp, "jewelery", i), false, kOp);
-  setRenderer(item(jewelery, maskNumber, kOp, "jewelery"), true, kOp);
-  if (auto* sparkle = decoration::findNamed(world(), "afterShower_P", kOp)) {
-    if (auto* p = sparkle->getComponent<platform::ParticleSystem>()) p->play();
-    else platform::logError(std::string(kOp) + ": \"afterShower_P\" has no ParticleSystem");
-  }
+  for (size_t i = 0; i < jewelery.size(); ++i)
+    setRenderer(decoration::entryObject(jewelery[i], kOp, "jewelery", i), false, kOp);
+  setRenderer(decoration::elementObject(jewelery, maskNumber, kOp, "jewelery"), true, kOp);
+  if (auto* p = decoration::componentOf<platform::ParticleSystem>(decoration::findNamed(world(), "afterShower_P", kOp),
+                                                                  kOp, "ParticleSystem"))
+    p->play();
 }
 
 void decorationSceneScript::bgChangeFun() {
   constexpr const char* kOp = "bgChangeFun";
   decoration::play(clickingSound);
   if (bgIndex >= 0 && static_cast<size_t>(bgIndex) < backGrounds.size()) {
-    if (auto* bg = decoration::findNamed(world(), "bg", kOp)) {
-      if (auto* r = bg->getComponent<platform::SpriteRenderer>()) r->sprite = backGrounds[static_cast<size_t>(bgIndex)];
-      else platform::logError(std::string(kOp) + ": \"bg\" has no SpriteRenderer");
-    }
+    if (auto* r = decoration::componentOf<platform::SpriteRenderer>(decoration::findNamed(world(), "bg", kOp), kOp,
+                                                                    "SpriteRenderer"))
+      r->sprite = backGrounds[static_cast<size_t>(bgIndex)];
   } else {
     platform::logError(std::string(kOp) + ": backGrounds has no picture " + std::to_string(bgIndex) + " (it has " +
                        std::to_string(backGrounds.size()) + ")");

@@ -1,7 +1,6 @@
 // The hand button: finish the zoomed nail, freeze its decorations, put the tools away, undo the zoom and,
 // a moment later, make the unfinished nails pressable again; after the fifth nail, the closing layout.
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "decoration/decoration_scene_script.h"
@@ -27,39 +26,14 @@ constexpr const char* kPanels[] = {"colorsPanel", "Animal_Masks_Panel", "Pattern
 constexpr float kPanelLowered = -400.0f;
 constexpr platform::Vec3 kBrushRest{4.32f, 0.62f, 0};
 
-void missing(const std::string& what) { platform::logError(std::string(kOp) + ": " + what); }
-
-template <class Ref>
-platform::GameObject* entryObject(const Ref& ref, const char* listName, size_t index) {
-  if (auto* c = ref.get()) {
-    if constexpr (std::is_same_v<Ref, platform::ObjectRef>) return c;
-    else return &c->gameObject();
-  }
-  missing(std::string(listName) + "[" + std::to_string(index) + "] is empty");
-  return nullptr;
-}
-
-platform::GameObject* nailPart(const std::vector<platform::ObjectRef>& list, int nail, const char* listName) {
-  const auto* ref = decoration::element(list, nail, kOp, listName);
-  return ref ? entryObject(*ref, listName, static_cast<size_t>(nail - 1)) : nullptr;
-}
-
-void setButton(platform::World& world, const char* name, bool on) {
-  platform::GameObject* o = decoration::findNamed(world, name, kOp);
-  if (!o) return;
-  if (auto* b = o->getComponent<PixkitButton>()) b->setEnabled(on);
-  else missing(std::string("\"") + name + "\" has no PixkitButton");
-}
+void setButton(platform::World& world, const char* name, bool on) { decoration::setButton(world, name, on, kOp); }
 
 void setCollider(platform::GameObject* o, bool on) {
-  if (!o) return;
-  if (auto* c = o->getComponent<platform::BoxCollider>()) c->setEnabled(on);
-  else missing("\"" + o->name() + "\" has no BoxCollider");
+  decoration::enableComponent<platform::BoxCollider>(o, on, kOp, "BoxCollider");
 }
 
 void scaleNamed(platform::World& world, const char* name, float s, float seconds) {
-  if (auto* o = decoration::findNamed(world, name, kOp))
-    world.tweens().scale(*o, s, s, seconds).ease(platform::Ease::OutElastic).loop(platform::LoopType::None);
+  decoration::scaleNamed(world, name, s, seconds, platform::Ease::OutElastic, kOp);
 }
 
 }  // namespace
@@ -68,8 +42,8 @@ platform::Sequence decorationSceneScript::resetPositionFun() {
   const int nail = GameManager::Instance().selectedNailNumber;
   if (nail < 1 || nail > 5) co_return;  // no nail chosen yet
 
-  if (auto* o = nailPart(nailButtons, nail, "nailButtons")) o->setTag(kPainted);
-  if (auto* o = nailPart(coloredNails, nail, "coloredNails")) o->setTag(kPainted);
+  if (auto* o = decoration::elementObject(nailButtons, nail, kOp, "nailButtons")) o->setTag(kPainted);
+  if (auto* o = decoration::elementObject(coloredNails, nail, kOp, "coloredNails")) o->setTag(kPainted);
   platform::logInfo("COUNT = " + std::to_string(count));
   count = count + 1;
   setButton(world(), "thickBtnBtn", false);
@@ -81,10 +55,9 @@ platform::Sequence decorationSceneScript::resetPositionFun() {
   if (isDone) {
     const int polish = GameManager::Instance().nailSelectedColor;
     if (const auto* colour = decoration::element(nailsCollection, polish, kOp, "nailsCollection")) {
-      if (auto* o = nailPart(coloredNails, nail, "coloredNails")) {
-        if (auto* m = o->getComponent<platform::SpriteMask>()) m->sprite = *colour;
-        else missing("\"" + o->name() + "\" (coloredNails) has no SpriteMask");
-      }
+      platform::GameObject* o = decoration::elementObject(coloredNails, nail, kOp, "coloredNails");
+      if (auto* m = decoration::componentOf<platform::SpriteMask>(o, kOp, "SpriteMask", "coloredNails"))
+        m->sprite = *colour;
     }
     isDone = false;
   }
@@ -109,15 +82,16 @@ platform::Sequence decorationSceneScript::resetPositionFun() {
   co_await platform::WaitSeconds{1.1};
 
   for (size_t i = 0; i < nailButtons.size(); ++i) {
-    auto* o = entryObject(nailButtons[i], "nailButtons", i);
+    auto* o = decoration::entryObject(nailButtons[i], kOp, "nailButtons", i);
     if (!o || o->name() == kTaken) continue;
-    if (auto* b = o->getComponent<PixkitButton>()) b->setEnabled(true);
-    else missing("\"" + o->name() + "\" (nailButtons) has no PixkitButton");
+    decoration::enableComponent<PixkitButton>(o, true, kOp, "PixkitButton", "nailButtons");
   }
   for (size_t i = 0; i < IndicatorLists.size(); ++i)
-    if (auto* o = entryObject(IndicatorLists[i], "IndicatorLists", i); o && o->name() != kTaken) o->setActive(true);
+    if (auto* o = decoration::entryObject(IndicatorLists[i], kOp, "IndicatorLists", i); o && o->name() != kTaken)
+      o->setActive(true);
   for (size_t i = 0; i < IndicatorParticles.size(); ++i)
-    if (auto* o = entryObject(IndicatorParticles[i], "IndicatorParticles", i); o && o->name() != kTaken)
+    if (auto* o = decoration::entryObject(IndicatorParticles[i], kOp, "IndicatorParticles", i);
+        o && o->name() != kTaken)
       IndicatorParticles[i]->play();
   if (count >= 5) {
     for (const char* name : {"bgBtn", "thickBtnBtn", "handBtn", "nailButton", "zoomInBtn", "zoomDownBtn"})
@@ -127,8 +101,6 @@ platform::Sequence decorationSceneScript::resetPositionFun() {
     setButton(world(), "zoomInBtn", false);
     setButton(world(), "zoomDownBtn", false);
   }
-  if (auto* o = decoration::findNamed(world(), "afterSpirit_P (5)", kOp)) {
-    if (auto* p = o->getComponent<platform::ParticleSystem>()) p->play();
-    else missing("\"afterSpirit_P (5)\" has no ParticleSystem");
-  }
+  platform::GameObject* sparkle = decoration::findNamed(world(), "afterSpirit_P (5)", kOp);
+  if (auto* p = decoration::componentOf<platform::ParticleSystem>(sparkle, kOp, "ParticleSystem")) p->play();
 }

@@ -11,15 +11,7 @@
 #include "platform/scene/world.h"
 #include "platform/tween/tween_service.h"
 
-namespace {
-
-void scaleNamed(platform::World& world, const char* name, float s, float seconds, platform::Ease ease,
-                const char* operation) {
-  if (auto* o = decoration::findNamed(world, name, operation))
-    world.tweens().scale(*o, s, s, seconds).ease(ease).loop(platform::LoopType::None);
-}
-
-}  // namespace
+using decoration::scaleNamed;
 
 platform::Sequence decorationSceneScript::screenShotBtn() {
   constexpr const char* kOp = "screenShotBtn";
@@ -29,10 +21,8 @@ platform::Sequence decorationSceneScript::screenShotBtn() {
   scaleNamed(world(), "bg", 0.95f, 0.3f, platform::Ease::Linear, kOp);
   co_await platform::WaitSeconds{0.15};
 
-  if (auto* frame = decoration::findNamed(world(), "frame", kOp)) {
-    if (auto* r = frame->getComponent<platform::SpriteRenderer>()) r->setEnabled(true);
-    else platform::logError(std::string(kOp) + ": \"frame\" has no SpriteRenderer");
-  }
+  decoration::enableComponent<platform::SpriteRenderer>(decoration::findNamed(world(), "frame", kOp), true, kOp,
+                                                        "SpriteRenderer");
   co_await platform::WaitSeconds{0.6};
 
   scaleNamed(world(), "bg", 1.0f, 0.3f, platform::Ease::Linear, kOp);

@@ -1,7 +1,6 @@
 // Choosing a nail (zoom onto it and prepare its paint grid), the decoration size buttons and the nail-shape
 // button.
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "decoration/decoration_scene_script.h"
@@ -41,27 +40,6 @@ constexpr float kGrowTarget = 0.3f;
 constexpr float kShrinkTarget = 0.01f;
 constexpr float kResizeSpeed = 0.05f;  // scale units per second
 
-void missing(const char* op, const std::string& what) { platform::logError(std::string(op) + ": " + what); }
-
-// The object of a list entry, or nullptr with an error for an empty entry.
-template <class Ref>
-platform::GameObject* entryObject(const Ref& ref, const char* op, const char* listName, size_t index) {
-  if (auto* c = ref.get()) {
-    if constexpr (std::is_same_v<Ref, platform::ObjectRef>) return c;
-    else return &c->gameObject();
-  }
-  missing(op, std::string(listName) + "[" + std::to_string(index) + "] is empty");
-  return nullptr;
-}
-
-// The button component of a named control.
-void setButton(platform::World& world, const char* name, bool on, const char* op) {
-  platform::GameObject* o = decoration::findNamed(world, name, op);
-  if (!o) return;
-  if (auto* b = o->getComponent<PixkitButton>()) b->setEnabled(on);
-  else missing(op, std::string("\"") + name + "\" has no PixkitButton");
-}
-
 // Entry `number` - 1 of a list when the number selects one, else nullptr (no error: callers report).
 template <class T>
 const T* at(const std::vector<T>& list, int number) {
@@ -81,24 +59,23 @@ platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
   maskk = {};
   if (platform::GameObject* resource = world().loadPrefab("msk")) maskk = world().instantiate(*resource);
   decoration::play(clickingSound);
-  setButton(world(), "handBtn", true, kSelect);
+  decoration::setButton(world(), "handBtn", true, kSelect);
   GameManager::Instance().selectedNailNumber = nailNumber;
 
-  if (const auto* ref = at(maskColliders, nailNumber)) {
-    if (auto* o = entryObject(*ref, kSelect, "maskColliders", static_cast<size_t>(nailNumber) - 1)) {
-      if (auto* mask = o->getComponent<Mask_Script>()) mask->setEnabled(true);
-      else missing(kSelect, "\"" + o->name() + "\" (maskColliders) has no Mask_Script");
-    }
-  } else {
+  if (const auto* ref = at(maskColliders, nailNumber))
+    decoration::enableComponent<Mask_Script>(
+        decoration::entryObject(*ref, kSelect, "maskColliders", static_cast<size_t>(nailNumber) - 1), true, kSelect,
+        "Mask_Script", "maskColliders");
+  else
     reportNoNail("enabling its Mask_Script", nailNumber);
-  }
 
   for (size_t i = 0; i < nailButtons.size(); ++i)
-    if (auto* o = entryObject(nailButtons[i], kSelect, "nailButtons", i)) decoration::setComponentEnabled<PixkitButton>(o, false);
+    decoration::setComponentEnabled<PixkitButton>(decoration::entryObject(nailButtons[i], kSelect, "nailButtons", i),
+                                                  false);
   for (size_t i = 0; i < IndicatorLists.size(); ++i)
-    if (auto* o = entryObject(IndicatorLists[i], kSelect, "IndicatorLists", i)) o->setActive(false);
+    if (auto* o = decoration::entryObject(IndicatorLists[i], kSelect, "IndicatorLists", i)) o->setActive(false);
   for (size_t i = 0; i < IndicatorParticles.size(); ++i)
-    if (entryObject(IndicatorParticles[i], kSelect, "IndicatorParticles", i)) IndicatorParticles[i]->stop();
+    if (decoration::entryObject(IndicatorParticles[i], kSelect, "IndicatorParticles", i)) IndicatorParticles[i]->stop();
 
   // The chosen nail is taken for the rest of the visit.
   const auto* indicator = at(IndicatorLists, nailNumber);
@@ -107,14 +84,13 @@ platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
   if (!indicator || !particles || !button) reportNoNail("marking it \"item\"", nailNumber);
   const size_t index = nailNumber > 0 ? static_cast<size_t>(nailNumber) - 1 : 0;
   if (indicator)
-    if (auto* o = entryObject(*indicator, kSelect, "IndicatorLists", index)) o->setName(kTaken);
+    if (auto* o = decoration::entryObject(*indicator, kSelect, "IndicatorLists", index)) o->setName(kTaken);
   if (particles)
-    if (auto* o = entryObject(*particles, kSelect, "IndicatorParticles", index)) o->setName(kTaken);
+    if (auto* o = decoration::entryObject(*particles, kSelect, "IndicatorParticles", index)) o->setName(kTaken);
   if (button) {
-    if (auto* o = entryObject(*button, kSelect, "nailButtons", index)) {
+    if (auto* o = decoration::entryObject(*button, kSelect, "nailButtons", index)) {
       o->setName(kTaken);
-      if (auto* c = o->getComponent<platform::BoxCollider>()) c->setEnabled(false);
-      else missing(kSelect, "\"" + o->name() + "\" (nailButtons) has no BoxCollider");
+      decoration::enableComponent<platform::BoxCollider>(o, false, kSelect, "BoxCollider", "nailButtons");
     }
   } else {
     reportNoNail("disabling its box collider", nailNumber);
@@ -133,7 +109,7 @@ platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
   }
   co_await platform::WaitSeconds{1.0};
 
-  setButton(world(), "thickBtnBtn", true, kSelect);
+  decoration::setButton(world(), "thickBtnBtn", true, kSelect);
   decoration::playCallout(decorationSceneCallouts, 0, kSelect);
 }
 
@@ -158,21 +134,21 @@ void decorationSceneScript::stopZoomingFun() {
 void decorationSceneScript::nailChangeFun() {
   decoration::play(clickingSound);
   if (handNailShapes.empty()) {
-    missing(kShape, "handNailShapes is empty; the nails keep their shapes");
+    decoration::reportError(kShape, "handNailShapes is empty; the nails keep their shapes");
     return;
   }
   if (const auto* shape = decoration::element(handNailShapes, nailIndex + 1, kShape, "handNailShapes")) {
     for (size_t i = 0; i < nailButtons.size(); ++i) {
-      auto* o = entryObject(nailButtons[i], kShape, "nailButtons", i);
+      auto* o = decoration::entryObject(nailButtons[i], kShape, "nailButtons", i);
       if (!o || o->tag() == kPainted) continue;
-      if (auto* r = o->getComponent<platform::SpriteRenderer>()) r->sprite = *shape;
-      else missing(kShape, "\"" + o->name() + "\" (nailButtons) has no SpriteRenderer");
+      if (auto* r = decoration::componentOf<platform::SpriteRenderer>(o, kShape, "SpriteRenderer", "nailButtons"))
+        r->sprite = *shape;
     }
     for (size_t i = 0; i < coloredNails.size(); ++i) {
-      auto* o = entryObject(coloredNails[i], kShape, "coloredNails", i);
+      auto* o = decoration::entryObject(coloredNails[i], kShape, "coloredNails", i);
       if (!o || o->tag() == kPainted) continue;
-      if (auto* m = o->getComponent<platform::SpriteMask>()) m->sprite = *shape;
-      else missing(kShape, "\"" + o->name() + "\" (coloredNails) has no SpriteMask");
+      if (auto* m = decoration::componentOf<platform::SpriteMask>(o, kShape, "SpriteMask", "coloredNails"))
+        m->sprite = *shape;
     }
   }
   nailIndex = nailIndex + 1;

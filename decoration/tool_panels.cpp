@@ -20,25 +20,10 @@ constexpr float kPanelRaised = -275.0f;
 constexpr float kPanelLowered = -400.0f;
 constexpr float kPanelTime = 0.5f;
 
-// The object a list entry names, or nullptr with an error for an empty entry.
-platform::GameObject* entry(const platform::ObjectRef& ref, const char* listName, size_t index) {
-  platform::GameObject* o = ref.get();
-  if (!o)
-    platform::logError(std::string(kOp) + ": " + listName + "[" + std::to_string(index) + "] is empty");
-  return o;
-}
-
-void setButton(platform::World& world, const char* name, bool on) {
-  platform::GameObject* o = decoration::findNamed(world, name, kOp);
-  if (!o) return;
-  if (auto* b = o->getComponent<PixkitButton>()) b->setEnabled(on);
-  else platform::logError(std::string(kOp) + ": \"" + name + "\" has no PixkitButton");
-}
+void setButton(platform::World& world, const char* name, bool on) { decoration::setButton(world, name, on, kOp); }
 
 void setCollider(platform::GameObject* o, bool on) {
-  if (!o) return;
-  if (auto* c = o->getComponent<platform::BoxCollider>()) c->setEnabled(on);
-  else platform::logError(std::string(kOp) + ": \"" + o->name() + "\" has no BoxCollider");
+  decoration::enableComponent<platform::BoxCollider>(o, on, kOp, "BoxCollider");
 }
 
 void setNamedCollider(platform::World& world, const char* name, bool on) {
@@ -51,18 +36,15 @@ void movePanel(platform::World& world, const char* name, float localY) {
 }
 
 void scaleNamed(platform::World& world, const char* name, float s, float seconds, platform::Ease ease) {
-  if (auto* o = decoration::findNamed(world, name, kOp))
-    world.tweens().scale(*o, s, s, seconds).ease(ease).loop(platform::LoopType::None);
+  decoration::scaleNamed(world, name, s, seconds, ease, kOp);
 }
 
 void playParticles(platform::GameObject* o) {
-  if (!o) return;
-  if (auto* p = o->getComponent<platform::ParticleSystem>()) p->play();
-  else platform::logError(std::string(kOp) + ": \"" + o->name() + "\" has no ParticleSystem");
+  if (auto* p = decoration::componentOf<platform::ParticleSystem>(o, kOp, "ParticleSystem")) p->play();
 }
 
 void disableAllColliders(const std::vector<platform::ObjectRef>& list, const char* listName) {
-  for (size_t i = 0; i < list.size(); ++i) setCollider(entry(list[i], listName, i), false);
+  for (size_t i = 0; i < list.size(); ++i) setCollider(decoration::entryObject(list[i], kOp, listName, i), false);
 }
 
 void requestInterstitial() {
@@ -94,9 +76,8 @@ platform::Sequence decorationSceneScript::showNextGrid() {
     if (auto* bank = decoration::findNamed(world(), "ListBank", kOp)) world().tweens().moveX(*bank, 17.228f, 0.5f);
     disableAllColliders(animalMasks, "animalMasks");
     if (isDone) {
-      if (const auto* ref = decoration::element(animalMasks, animalMaskNumber, kOp, "animalMasks"))
-        if (auto* mask = entry(*ref, "animalMasks", static_cast<size_t>(animalMaskNumber - 1)))
-          mask->setTag("animalMask");
+      if (auto* mask = decoration::elementObject(animalMasks, animalMaskNumber, kOp, "animalMasks"))
+        mask->setTag("animalMask");
       isDone = false;
     }
     movePanel(world(), "Animal_Masks_Panel", kPanelLowered);
@@ -109,9 +90,8 @@ platform::Sequence decorationSceneScript::showNextGrid() {
   if (iterationNumber == 2) {
     disableAllColliders(patternMasks, "patternMasks");
     if (isDone) {
-      if (const auto* ref = decoration::element(patternMasks, patternMaskNumber, kOp, "patternMasks"))
-        if (auto* pattern = entry(*ref, "patternMasks", static_cast<size_t>(patternMaskNumber - 1)))
-          pattern->setTag("patternMask");
+      if (auto* pattern = decoration::elementObject(patternMasks, patternMaskNumber, kOp, "patternMasks"))
+        pattern->setTag("patternMask");
       isDone = false;
     }
     movePanel(world(), "Pattern_Masks_Panel", kPanelLowered);
@@ -142,22 +122,17 @@ platform::Sequence decorationSceneScript::showNextGrid() {
     co_await platform::WaitSeconds{1.1};
 
     for (size_t i = 0; i < nailButtons.size(); ++i) {
-      auto* nail = entry(nailButtons[i], "nailButtons", i);
+      auto* nail = decoration::entryObject(nailButtons[i], kOp, "nailButtons", i);
       if (!nail || nail->name() == "item") continue;
-      if (auto* b = nail->getComponent<PixkitButton>()) b->setEnabled(true);
-      else platform::logError(std::string(kOp) + ": \"" + nail->name() + "\" has no PixkitButton");
+      decoration::enableComponent<PixkitButton>(nail, true, kOp, "PixkitButton");
     }
     for (size_t i = 0; i < IndicatorLists.size(); ++i) {
-      auto* indicator = entry(IndicatorLists[i], "IndicatorLists", i);
+      auto* indicator = decoration::entryObject(IndicatorLists[i], kOp, "IndicatorLists", i);
       if (indicator && indicator->name() != "item") indicator->setActive(true);
     }
     for (size_t i = 0; i < IndicatorParticles.size(); ++i) {
-      auto* particles = IndicatorParticles[i].get();
-      if (!particles) {
-        platform::logError(std::string(kOp) + ": IndicatorParticles[" + std::to_string(i) + "] is empty");
-        continue;
-      }
-      if (particles->gameObject().name() != "item") particles->play();
+      auto* particles = decoration::entryObject(IndicatorParticles[i], kOp, "IndicatorParticles", i);
+      if (particles && particles->name() != "item") IndicatorParticles[i]->play();
     }
     // Placed decorations can no longer be pressed or dragged.
     for (const char* tag : {"animalMask", "patternMask", "stickerMask"})
@@ -172,10 +147,8 @@ platform::Sequence decorationSceneScript::showNextGrid() {
   playParticles(decoration::findNamed(world(), "afterShower_P", kOp));
   if (count >= 5) {
     const int nail = GameManager::Instance().selectedNailNumber;
-    if (const auto* ref = decoration::element(nailButtons, nail, kOp, "nailButtons"))
-      if (auto* o = entry(*ref, "nailButtons", static_cast<size_t>(nail - 1))) o->setTag("nailPainted");
-    if (const auto* ref = decoration::element(coloredNails, nail, kOp, "coloredNails"))
-      if (auto* o = entry(*ref, "coloredNails", static_cast<size_t>(nail - 1))) o->setTag("nailPainted");
+    if (auto* o = decoration::elementObject(nailButtons, nail, kOp, "nailButtons")) o->setTag("nailPainted");
+    if (auto* o = decoration::elementObject(coloredNails, nail, kOp, "coloredNails")) o->setTag("nailPainted");
     for (const char* name : {"bgBtn", "thickBtnBtn", "handBtn", "zoomInBtn", "zoomDownBtn", "nailButton"})
       scaleNamed(world(), name, 0.0f, 0.1f, platform::Ease::OutElastic);
     scaleNamed(world(), "homeBtn", 0.5f, 1.0f, platform::Ease::OutElastic);

@@ -44,15 +44,9 @@ void Drag::setPaintContact(bool on) const {
   }
   const int nail = GameManager::Instance().selectedNailNumber;
   const char* op = on ? "Drag (brush drag)" : "Drag (brush release)";
-  const auto* ref = decoration::element(controller->maskColliders, nail, op, "maskColliders");
-  if (!ref) return;
-  platform::GameObject* o = ref->get();
-  if (!o) {
-    platform::logError(std::string(op) + ": maskColliders[" + std::to_string(nail - 1) + "] is empty");
-    return;
-  }
-  if (auto* c = o->getComponent<platform::BoxCollider>()) c->setEnabled(on);
-  else platform::logError(std::string(op) + ": \"" + o->name() + "\" (maskColliders) has no BoxCollider");
+  decoration::enableComponent<platform::BoxCollider>(
+      decoration::elementObject(controller->maskColliders, nail, op, "maskColliders"), on, op, "BoxCollider",
+      "maskColliders");
 }
 
 void Drag::onPointerDown() {

@@ -5,9 +5,6 @@
 #include <fstream>
 #include <memory>
 
-
-#include <unistd.h>
-
 #include "flow/game_manager.h"
 #include "flow/game_registry.h"
 #include "interaction/drag.h"
@@ -21,6 +18,7 @@
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "support/program_runner.h"
 
 namespace decotest {
 
@@ -86,8 +84,8 @@ namespace {
 class MaskPrefabFolder {
  public:
   MaskPrefabFolder() {
+    if (path_.empty()) return;  // no temporary folder: the prefab is reported missing
     std::error_code ec;
-    path_ = (fs::temp_directory_path(ec) / ("nailsalon_deco_fixture_" + std::to_string(::getpid()))).string();
     fs::create_directories(fs::path(path_) / "prefabs", ec);
     fs::create_directories(fs::path(path_) / "sprites", ec);
     fs::create_directories(fs::path(path_) / "sounds", ec);
@@ -96,14 +94,11 @@ class MaskPrefabFolder {
         << R"({"type": "SpriteRenderer"}, {"type": "SpriteMask"},)"
         << R"({"type": "BoxCollider", "size": [0.04, 0.04], "isTrigger": true}]}})";
   }
-  ~MaskPrefabFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
   const std::string& path() const { return path_; }
 
  private:
-  std::string path_;
+  testsupport::ScratchDir dir_;
+  std::string path_ = dir_.path().string();
 };
 
 const std::string& maskPrefabFolder() {

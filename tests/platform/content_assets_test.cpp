@@ -1,6 +1,5 @@
 // Sprites, sprite metadata, collections and sounds found in a content folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +7,8 @@
 #include <vector>
 
 #include "platform/content/assets.h"
-#include "platform/log/log.h"
+#include "support/log_capture.h"
+#include "support/program_runner.h"
 
 namespace {
 
@@ -17,39 +17,11 @@ using platform::Assets;
 using platform::SpriteCollection;
 using platform::Vec2;
 
-class LogCapture {
- public:
-  LogCapture() {
-    platform::setLogToStderr(false);
-    id_ = platform::addLogSink([this](platform::LogLevel level, std::string_view message) {
-      if (level == platform::LogLevel::Error) errors.emplace_back(message);
-    });
-  }
-  ~LogCapture() {
-    platform::removeLogSink(id_);
-    platform::setLogToStderr(true);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  std::vector<std::string> errors;
-
- private:
-  int id_ = 0;
-};
+using testsupport::LogCapture;
 
 class AssetsTest : public ::testing::Test {
  protected:
-  AssetsTest() {
-    static int serial = 0;
-    root_ =
-        fs::temp_directory_path() / ("nailsalon-assets-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-    dir_ = root_ / "content";
-    fs::create_directories(dir_);
-  }
-  ~AssetsTest() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
+  AssetsTest() { fs::create_directories(dir_); }
   void write(const std::string& rel, const std::string& bytes) const {
     fs::create_directories((dir_ / rel).parent_path());
     std::ofstream(dir_ / rel, std::ios::binary) << bytes;
@@ -64,8 +36,9 @@ class AssetsTest : public ::testing::Test {
     return assets;
   }
 
-  fs::path root_;
-  fs::path dir_;
+  testsupport::ScratchDir scratch_;
+  fs::path root_ = scratch_.path();
+  fs::path dir_ = root_ / "content";
   LogCapture log;
 };
 

@@ -1,6 +1,5 @@
 // The platform's own component classes are known by name and load from a scene file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,11 +10,12 @@
 #include "platform/content/platform_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/type_registry.h"
-#include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
+#include "support/log_capture.h"
+#include "support/program_runner.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST(PlatformTypes, EveryPlatformComponentIsRegisteredOnce) {
 
 TEST(PlatformTypes, SceneWithPlatformComponentsLoads) {
   platform::registerPlatformTypes();
-  const fs::path root = fs::temp_directory_path() / ("nailsalon-types-" + std::to_string(getpid()));
-  const fs::path content = root / "content";
+  const testsupport::ScratchDir root;
+  const fs::path content = root.path() / "content";
   fs::create_directories(content / "sprites");
   fs::create_directories(content / "sounds");
   fs::create_directories(content / "scenes");
@@ -54,19 +54,15 @@ TEST(PlatformTypes, SceneWithPlatformComponentsLoads) {
        {"type": "AudioSource", "clip": "click", "volume": 0.5},
        {"type": "SpriteRenderer", "spirte": "title"}]}]})";
 
-  std::vector<std::string> errors;
-  platform::setLogToStderr(false);
-  const int sink = platform::addLogSink([&](platform::LogLevel level, std::string_view m) {
-    if (level == platform::LogLevel::Error) errors.emplace_back(m);
-  });
   {
+    testsupport::LogCapture log;
     platform::WorldOptions options;
     options.contentDir = content.string();
     platform::World world(options);
     platform::loadSceneFile(world, (content / "scenes/menu.json").string(), 1);
 
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0],
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0],
               "content/scenes/menu.json: /objects/1/components/2/spirte: SpriteRenderer has no field \"spirte\"");
     platform::GameObject* cam = world.findAny("Main Camera");
     ASSERT_NE(cam, nullptr);
@@ -91,10 +87,6 @@ TEST(PlatformTypes, SceneWithPlatformComponentsLoads) {
     EXPECT_EQ(audio->clip->name, "click");
     EXPECT_FLOAT_EQ(audio->volume, 0.5f);
   }
-  platform::removeLogSink(sink);
-  platform::setLogToStderr(true);
-  std::error_code ec;
-  fs::remove_all(root, ec);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Scene and prefab files: references, validation of broken content, prefabs as assets.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +12,9 @@
 #include "platform/content/content_path.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/type_registry.h"
-#include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "support/log_capture.h"
+#include "support/program_runner.h"
 
 namespace {
 
@@ -90,41 +90,15 @@ void registerTestTypes() {
   types.add<TestContentSingle>("TestContentSingle");
 }
 
-class LogCapture {
- public:
-  LogCapture() {
-    platform::setLogToStderr(false);
-    id_ = platform::addLogSink([this](platform::LogLevel level, std::string_view message) {
-      if (level == platform::LogLevel::Error) errors.emplace_back(message);
-    });
-  }
-  ~LogCapture() {
-    platform::removeLogSink(id_);
-    platform::setLogToStderr(true);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  std::vector<std::string> errors;
-
- private:
-  int id_ = 0;
-};
+using testsupport::LogCapture;
 
 // A throwaway folder "<tmp>/.../content" with a sprite, a sound and a prefab.
 class ContentDir {
  public:
   ContentDir() {
-    static int serial = 0;
-    root_ =
-        fs::temp_directory_path() / ("nailsalon-scene-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-    dir_ = root_ / "content";
     write("sprites/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="200"></svg>)");
     write("sounds/pop.wav", "RIFF");
     write("prefabs/card.json", R"({"object": {"name": "Card"}})");
-  }
-  ~ContentDir() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
   ContentDir(const ContentDir&) = delete;
   ContentDir& operator=(const ContentDir&) = delete;
@@ -137,8 +111,8 @@ class ContentDir {
   std::string dir() const { return dir_.string(); }
 
  private:
-  fs::path root_;
-  fs::path dir_;
+  testsupport::ScratchDir root_;
+  fs::path dir_ = root_.path() / "content";
 };
 
 platform::WorldOptions optionsFor(const ContentDir& content) {

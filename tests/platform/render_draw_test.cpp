@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -24,22 +23,15 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
 #include "support/log_capture.h"
+#include "support/software_view.h"
+#include "support/program_runner.h"
 
 namespace {
 
 using namespace platform;
 
-struct Rgb {
-  int r, g, b;
-};
-
-::testing::AssertionResult near(Rgb got, Rgb want, int tolerance = 3) {
-  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-      std::abs(got.b - want.b) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r
-                                       << ", " << want.g << ", " << want.b << ")";
-}
+using testsupport::near;
+using testsupport::Rgb;
 
 constexpr Rgb kBackground{0, 0, 0};
 constexpr Rgb kRed{255, 0, 0};
@@ -47,16 +39,11 @@ constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kBlue{0, 0, 255};
 
 // A 300 x 200 software view of the world: 20 pixels per world unit, x -7.5..7.5, y -5..5.
-class WorldView : public ::testing::Test {
+class WorldView : public ::testing::Test, protected testsupport::SoftwareView {
  protected:
   static constexpr int kW = 300, kH = 200;
 
-  WorldView() {
-    registerRenderTypes();
-    world.setScreenSize(kW, kH);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<Renderer>(sdl);
+  WorldView() : SoftwareView(kW, kH) {
     GameObject& cam = world.createObject("Main Camera");
     cam.setTag("MainCamera");
     cam.setLocalPosition({0, 0, -10});
@@ -66,11 +53,6 @@ class WorldView : public ::testing::Test {
     for (const char* name : {"square", "circle"})
       world.assets().addSprite(
           {name, std::string(NAILSALON_TEST_FIXTURES) + "/sprites/" + name + ".svg", 1, 1, {0.5f, 0.5f}});
-  }
-  ~WorldView() override {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
   }
 
   SpriteRenderer& sprite(const std::string& name, Vec3 at, Color color, const std::string& art = "square") {
@@ -87,15 +69,9 @@ class WorldView : public ::testing::Test {
   // The colour at a world point.
   Rgb at(float x, float y) const {
     const int px = int(std::floor((x + 7.5f) * 20)), py = int(std::floor(kH - (y + 5) * 20));
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch;
-    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[px];
-    return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+    return pixel(px, py);
   }
 
-  World world{WorldOptions{}};
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<Renderer> renderer;
 };
 
 // --- Placement ------------------------------------------------------------------------------------
@@ -427,11 +403,6 @@ TEST_F(WorldView, DrawsIntoTheViewportOnly) {
   world.find("Main Camera")->getComponent<Camera>()->setAspect(3.0f);
   sprite("s", {0, 0, 0}, {1, 0, 0, 1});
   draw();
-  auto pixel = [this](int x, int y) {
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
-    return Rgb{int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
-  };
   EXPECT_TRUE(near(pixel(150, 100), kRed));
   EXPECT_TRUE(near(pixel(150, 107), kBackground)) << "one unit is ten pixels here";
   EXPECT_TRUE(near(pixel(10, 20), {9, 9, 9})) << "the bar above";
@@ -442,8 +413,8 @@ TEST_F(WorldView, ScreenshotWritesThePixelsOrReportsWhy) {
   testsupport::LogCapture log;
   sprite("s", {0, 0, 0}, {0, 0, 1, 1});
   draw();
-  const auto dir = std::filesystem::temp_directory_path() / ("render_shot_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testsupport::ScratchDir scratch;
+  const std::filesystem::path& dir = scratch.path();
   const std::string path = (dir / "shot.png").string();
   ASSERT_TRUE(saveScreenshot(sdl, path));
   SDL_Surface* png = IMG_Load(path.c_str());
@@ -463,7 +434,6 @@ TEST_F(WorldView, ScreenshotWritesThePixelsOrReportsWhy) {
 
   EXPECT_FALSE(saveScreenshot(sdl, (dir / "no_such_folder" / "shot.png").string()));
   EXPECT_EQ(log.errorsMentioning({"screenshot", "no_such_folder"}), 1u);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -16,32 +16,15 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "support/log_capture.h"
+#include "support/program_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::SettingsStore;
 
-class LogCapture {
- public:
-  LogCapture() {
-    platform::setLogToStderr(false);
-    id_ = platform::addLogSink([this](platform::LogLevel level, std::string_view message) {
-      if (level == platform::LogLevel::Error) errors.emplace_back(message);
-    });
-  }
-  ~LogCapture() {
-    platform::removeLogSink(id_);
-    platform::setLogToStderr(true);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> errors;
-
- private:
-  int id_ = 0;
-};
+using testsupport::LogCapture;
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -66,15 +49,6 @@ void rawSql(const fs::path& path, const std::string& sql) {
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("nailsalon-settings-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    path_ = (dir_ / "settings.sqlite").string();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // A fresh handle on the file sees exactly these values and reports nothing.
   void expectReopenedHolds(const std::vector<std::pair<std::string, int>>& expected) {
@@ -85,8 +59,9 @@ class SettingsStoreTest : public ::testing::Test {
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
   }
 
-  fs::path dir_;
-  std::string path_;
+  testsupport::ScratchDir scratch_;
+  fs::path dir_ = scratch_.path();
+  std::string path_ = (dir_ / "settings.sqlite").string();
 };
 
 TEST_F(SettingsStoreTest, ValuesRoundTripAndSurviveReopening) {

@@ -23,48 +23,30 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_geometry.h"
 #include "support/log_capture.h"
+#include "support/software_view.h"
 
 namespace {
 
 using namespace platform;
 
-struct Rgb {
-  int r, g, b;
-};
-
-::testing::AssertionResult near(Rgb got, Rgb want, int tolerance = 3) {
-  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-      std::abs(got.b - want.b) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r
-                                       << ", " << want.g << ", " << want.b << ")";
-}
+using testsupport::near;
+using testsupport::Rgb;
 
 constexpr Rgb kBackground{0, 0, 0};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kGreen{0, 255, 0};
 
 // A 300 x 200 software view with one canvas whose units are its pixels, origin at the centre.
-class CanvasView : public ::testing::Test {
+class CanvasView : public ::testing::Test, protected testsupport::SoftwareView {
  protected:
   static constexpr int kW = 300, kH = 200;
 
-  CanvasView() {
-    registerRenderTypes();
-    world.setScreenSize(kW, kH);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<Renderer>(sdl);
+  CanvasView() : SoftwareView(kW, kH) {
     canvasObject = &world.createObject("Canvas");
     canvasObject->addComponent<Canvas>().referenceResolution = {kW, kH};
     for (const char* name : {"square", "halves"})
       world.assets().addSprite(
           {name, std::string(NAILSALON_TEST_FIXTURES) + "/sprites/" + name + ".svg", 1, 1, {0.5f, 0.5f}});
-  }
-  ~CanvasView() override {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
   }
 
   GameObject& uiObject(const std::string& name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
@@ -79,15 +61,9 @@ class CanvasView : public ::testing::Test {
   // The colour at a canvas point (canvas units are pixels here).
   Rgb at(float x, float y) const {
     const int px = int(std::floor(kW / 2.0f + x)), py = int(std::floor(kH / 2.0f - y));
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch;
-    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[px];
-    return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+    return pixel(px, py);
   }
 
-  World world{WorldOptions{}};
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<Renderer> renderer;
   GameObject* canvasObject = nullptr;
 };
 

@@ -10,33 +10,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/log/log.h"
 #include "platform/os/process_spawn.h"
+#include "support/log_capture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LogCapture {
- public:
-  LogCapture() {
-    platform::setLogToStderr(false);
-    id_ = platform::addLogSink([this](platform::LogLevel level, std::string_view message) {
-      if (level == platform::LogLevel::Error) errors.emplace_back(message);
-    });
-  }
-  ~LogCapture() {
-    platform::removeLogSink(id_);
-    platform::setLogToStderr(true);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> errors;
-
- private:
-  int id_ = 0;
-};
+using testsupport::LogCapture;
 
 struct UrlCase {
   std::string url;
