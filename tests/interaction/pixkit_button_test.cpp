@@ -12,6 +12,8 @@
 #include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_frames.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -190,6 +192,35 @@ TEST_F(PixkitButtonTest, StartAddsAColliderOfTheSpriteSize) {
   auto* collider = bare.getComponent<platform::BoxCollider>();
   ASSERT_NE(collider, nullptr);
   EXPECT_FLOAT_EQ(collider->depth, 0.2f);
+}
+
+TEST_F(PixkitButtonTest, ShowsItsDownPressedAndUpFramesByName) {
+  auto sprite = [](const char* name) {
+    return std::make_shared<const platform::SpriteAsset>(platform::SpriteAsset{name, name, 2, 2});
+  };
+  world.assets().addCollection({"buttons", {{0, "button_up", sprite("up")}, {1, "button_down", sprite("down")},
+                                           {2, "button_done", sprite("done")}}});
+  auto& o = world.createObject("framed");
+  o.setLocalPosition({3, 0, 0});
+  auto& renderer = o.addComponent<platform::SpriteRenderer>();
+  renderer.sprite = sprite("up");
+  o.addComponent<platform::SpriteFrames>().collection = "buttons";
+  auto& framed = o.addComponent<PixkitButton>();
+  framed.buttonPressedSprite = "button_done";
+  framed.buttonUpSprite = "missing";  // no such frame: -1, the frame is left unchanged
+  world.runFrame(1.0 / 60);
+  EXPECT_EQ(framed.buttonDownSpriteId, 1);
+  EXPECT_EQ(framed.buttonPressedSpriteId, 2);
+  EXPECT_EQ(framed.buttonUpSpriteId, -1);
+
+  pointerDown(3, 0);
+  frames(4);
+  EXPECT_EQ(renderer.sprite->name, "down");
+  pointerUp();
+  EXPECT_EQ(renderer.sprite->name, "done");
+  frames(25);
+  EXPECT_EQ(renderer.sprite->name, "done") << "an unknown up frame leaves the sprite as it is";
+  EXPECT_FALSE(framed.buttonDown);
 }
 
 }  // namespace
