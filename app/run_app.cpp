@@ -10,7 +10,6 @@
 #include <sstream>
 #include <thread>
 
-#include "/tmp/ttrace.h"
 #include "app/content_folder.h"
 #include "app/event_output.h"
 #include "app/headless_driver.h"
@@ -48,7 +47,6 @@ struct SdlSession {
 }  // namespace
 
 int runApp(const Options& options) {
-  TT("runApp");
   std::vector<ScriptLine> script;
   if (options.script) {
     std::string text;
@@ -67,7 +65,6 @@ int runApp(const Options& options) {
   if (options.headless) platform::setLogToStderr(false);
 
   SdlSession sdl;
-  TT("sdlinit");
   platform::registerPlatformTypes();
   game::registerGameTypes();
 
@@ -80,12 +77,9 @@ int runApp(const Options& options) {
 
   std::unique_ptr<platform::World> world;
   auto makeWorld = [&] {
-    TT("world-begin");
     world = std::make_unique<platform::World>(worldOptions);
-    TT("world-made");
     world->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
     world->loadSceneNow(options.scene);
-    TT("scene-loaded");
   };
 
   std::unique_ptr<FrameDriver> driver;
@@ -99,11 +93,8 @@ int runApp(const Options& options) {
     // Opening the window and its graphics takes as long as loading the first scene (sounds, content); doing
     // both at once shortens the start. The world is not touched here until the loader is done.
     std::thread loader(makeWorld);
-    TT("open-begin");
     const bool opened = window->open();
-    TT("open-done");
     loader.join();
-    TT("joined");
     if (!opened) return 1;
     window->attach(*world);
     driver = std::move(window);
@@ -118,12 +109,9 @@ int runApp(const Options& options) {
   // A failure is logged where it happens.
   if (options.screenshot) driver->screenshot(*options.screenshot);
 
-  TT("loop-done");
   driver.reset();
-  TT("driver-reset");
   world.reset();  // lines logged while it goes still carry its time
   clock = nullptr;
-  TT("world-reset");
   return 0;
 }
 

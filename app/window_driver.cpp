@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "/tmp/ttrace.h"
 #include "app/letterboxed_draw.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -34,7 +33,6 @@ WindowDriver::~WindowDriver() {
 bool WindowDriver::startVideo() {
   // Real pixels on high-DPI screens instead of a blurry scaled-up window.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-  TT("video-begin");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     platform::logError(std::string("no display: ") + SDL_GetError());
     return false;
@@ -49,7 +47,6 @@ bool WindowDriver::open() {
     platform::logError(std::string("could not open the window: ") + SDL_GetError());
     return false;
   }
-  TT("window-made");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -66,9 +63,7 @@ bool WindowDriver::open() {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) rate = mode.refresh_rate;
   }
   budget_ = 1.0 / (rate > 0 ? rate : 60);
-  TT("renderer-made");
   drawer_ = std::make_unique<platform::Renderer>(renderer_);
-  TT("drawer-made");
   return true;
 }
 
@@ -177,14 +172,10 @@ void WindowDriver::frame(std::optional<double> dt) {
   real = std::clamp(real, 0.0, kMaxFrameSeconds);
   lastFrameStart_ = now;
   updateScreenSize();
-  TT("frame-begin");
   world_->runFrame(dt ? *dt : real);
-  TT("runframe-done");
   // The view again: the frame may have loaded a scene with another camera.
   drawLetterboxed(renderer_, *drawer_, *world_, updateScreenSize());
-  TT("draw-done");
   SDL_RenderPresent(renderer_);
-  TT("present-done");
   ++presented_;
   if (!finished()) pace();
 }

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "/tmp/ttrace.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -22,7 +21,6 @@ Audio::Audio(bool silent) : silent_(silent) {
     silent_ = true;
     return;
   }
-  TT("audio-init");
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     logWarning(std::string("no sound: the audio device did not open (") + Mix_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -30,7 +28,6 @@ Audio::Audio(bool silent) : silent_(silent) {
     return;
   }
   open_ = true;
-  TT("audio-open");
   const int channels = Mix_AllocateChannels(kChannels);
   channelSerial_.assign(static_cast<size_t>(std::max(0, channels)), 0);
 }
@@ -42,11 +39,8 @@ Audio::~Audio() {
   for (auto& [file, c] : chunks_)
     if (c) Mix_FreeChunk(c);
   chunks_.clear();
-  TT("freed");
   Mix_CloseAudio();
-  TT("closed");
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  TT("audio-quit");
 }
 
 Mix_Chunk* Audio::chunk(const std::string& file) {
@@ -54,7 +48,6 @@ Mix_Chunk* Audio::chunk(const std::string& file) {
   if (it != chunks_.end()) return it->second;
   // The file is closed here rather than by the mixer, which leaks it when the format is not recognised.
   Mix_Chunk* loaded = nullptr;
-  TT(("load " + file).c_str());
   if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
     loaded = Mix_LoadWAV_RW(rw, 0);
     if (!loaded) logError("cannot load sound \"" + file + "\": " + Mix_GetError());
@@ -62,7 +55,6 @@ Mix_Chunk* Audio::chunk(const std::string& file) {
   } else {
     logError("cannot open sound \"" + file + "\": " + SDL_GetError());
   }
-  TT("loaded");
   chunks_[file] = loaded;  // a failed file is not tried (or reported) again
   return loaded;
 }

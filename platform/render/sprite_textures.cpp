@@ -9,7 +9,6 @@
 #include <limits>
 #include <sstream>
 
-#include "/tmp/ttrace.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -110,9 +109,7 @@ SDL_Texture* SpriteTextures::get(const SpriteAsset& sprite, float pixelW, float 
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  TT(("rast " + sprite.name + " " + std::to_string(width)).c_str());
   SDL_Texture* texture = rasterise(sprite, width);
-  TT("rast-done");
   if (!texture) {
     failed_.insert(sprite.file);
     return nullptr;
