@@ -17,6 +17,7 @@
 #include "app/script_runner.h"
 #include "app/window_driver.h"
 #include "flow/game_registry.h"
+#include "platform/audio/audio.h"
 #include "platform/content/platform_types.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
@@ -39,7 +40,10 @@ bool readScript(const std::string& source, std::string& text) {
 // SDL_Init and SDL_Quit around the run, whatever way it leaves.
 struct SdlSession {
   SdlSession() { SDL_Init(0); }
-  ~SdlSession() { SDL_Quit(); }
+  ~SdlSession() {
+    platform::Audio::finishClosing();
+    SDL_Quit();
+  }
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 };
@@ -92,7 +96,10 @@ int runApp(const Options& options) {
     if (!window->startVideo()) return 1;
     // Opening the window and its graphics takes as long as loading the first scene (sounds, content); doing
     // both at once shortens the start. The world is not touched here until the loader is done.
-    std::thread loader(makeWorld);
+    std::thread loader([&] {
+      makeWorld();
+      window->prepareArt(*world);
+    });
     const bool opened = window->open();
     loader.join();
     if (!opened) return 1;
@@ -109,6 +116,8 @@ int runApp(const Options& options) {
   // A failure is logged where it happens.
   if (options.screenshot) driver->screenshot(*options.screenshot);
 
+  // The sound device takes a while to close (SDL drains its buffers); it does so while the rest shuts down.
+  world->audio().close();
   driver.reset();
   world.reset();  // lines logged while it goes still carry its time
   clock = nullptr;

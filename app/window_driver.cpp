@@ -1,6 +1,7 @@
 #include "app/window_driver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "app/letterboxed_draw.h"
@@ -8,6 +9,9 @@
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
+#include "platform/render/sprite_plan.h"
+#include "platform/render/sprite_rasters.h"
+#include "platform/render/sprite_textures.h"
 #include "platform/scene/world.h"
 
 namespace app {
@@ -22,12 +26,20 @@ double secondsSince(uint64_t counter) {
 
 }  // namespace
 
-WindowDriver::WindowDriver(std::optional<int> fps, std::optional<int> frameLimit) : fps_(fps), limit_(frameLimit) {}
+WindowDriver::WindowDriver(std::optional<int> fps, std::optional<int> frameLimit)
+    : fps_(fps), limit_(frameLimit), rasters_(std::make_shared<platform::SpriteRasters>()) {
+  if (const char* path = std::getenv("NAILSALON_FRAME_TIMES"); path && *path) {
+    frameTimes_ = std::fopen(path, "w");
+    if (!frameTimes_) platform::logError(std::string("cannot write the frame times to \"") + path + "\"");
+  }
+}
 
 WindowDriver::~WindowDriver() {
+  if (frameTimes_) std::fclose(frameTimes_);
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool WindowDriver::startVideo() {
@@ -37,6 +49,7 @@ bool WindowDriver::startVideo() {
     platform::logError(std::string("no display: ") + SDL_GetError());
     return false;
   }
+  videoStarted_ = true;
   return true;
 }
 
@@ -63,8 +76,19 @@ bool WindowDriver::open() {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) rate = mode.refresh_rate;
   }
   budget_ = 1.0 / (rate > 0 ? rate : 60);
-  drawer_ = std::make_unique<platform::Renderer>(renderer_);
+  drawer_ = std::make_unique<platform::Renderer>(renderer_, rasters_);
+  drawer_->setWarmUp(true);
   return true;
+}
+
+void WindowDriver::prepareArt(const platform::World& world) {
+  // The view the window opens with; a screen that scales it (high DPI) just has the first frame make its own.
+  const SDL_Rect view = ViewMapping(kWidth, kHeight, kWidth, kHeight, gameAspect(world)).view();
+  const int cap = platform::SpriteTextures::sideCap(view.w, view.h);
+  for (const auto& wish : platform::spritesInView(world, view.w, view.h)) {
+    const int width = platform::SpriteTextures::rasterWidth(*wish.sprite, wish.width, wish.height, cap);
+    if (width > 0) rasters_->request({wish.sprite->file, width}, wish.sprite->name, true);
+  }
 }
 
 void WindowDriver::attach(platform::World& world) {
@@ -177,7 +201,14 @@ void WindowDriver::frame(std::optional<double> dt) {
   drawLetterboxed(renderer_, *drawer_, *world_, updateScreenSize());
   SDL_RenderPresent(renderer_);
   ++presented_;
+  if (frameTimes_) reportFrameTime(now);
   if (!finished()) pace();
+}
+
+void WindowDriver::reportFrameTime(uint64_t start) {
+  const auto& scenes = world_->loadedScenes();
+  std::fprintf(frameTimes_, "%d %.3f %.3f %s\n", presented_, secondsSince(start) * 1000.0, world_->time(),
+               scenes.empty() ? "-" : scenes.front().c_str());
 }
 
 bool WindowDriver::screenshot(const std::string& path) {

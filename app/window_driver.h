@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 
 namespace platform {
 class Renderer;
+class SpriteRasters;
 }
 
 namespace app {
@@ -31,6 +33,9 @@ class WindowDriver : public FrameDriver {
   bool startVideo();
   // Open the window and its renderer (touches no world, so the world may load meanwhile); false (logged) on failure.
   bool open();
+  // Start rasterising the art the world's first frame will draw, on worker threads. Reads the world only
+  // (and touches nothing open() does), so the thread that made the world may call it while open() runs.
+  void prepareArt(const platform::World& world);
   // The world to run, once it exists.
   void attach(platform::World& world);
 
@@ -50,18 +55,25 @@ class WindowDriver : public FrameDriver {
   void pace();
   int fingerSlot(SDL_FingerID id, bool release);
 
+  // One line a frame, "frame milliseconds game-time scene", when NAILSALON_FRAME_TIMES names a file
+  // (for benchmarks).
+  void reportFrameTime(uint64_t start);
+
   platform::World* world_ = nullptr;
   std::optional<int> fps_;
   std::optional<int> limit_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<platform::SpriteRasters> rasters_;
   std::unique_ptr<platform::Renderer> drawer_;
+  bool videoStarted_ = false;
   bool vsync_ = false;
   double budget_ = 1.0 / 60;
   bool quit_ = false;
   int presented_ = 0;
   uint64_t lastFrameStart_ = 0;
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to small ids the game sees
+  std::FILE* frameTimes_ = nullptr;
 };
 
 }  // namespace app

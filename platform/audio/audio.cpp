@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <thread>
 
 #include "platform/log/log.h"
 
@@ -11,17 +16,60 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 16;
+// Frames per mixing buffer: about 6 ms at 44.1 kHz, so a tap sounds at once, and closing the device (SDL waits
+// out two buffers and the one under way) is over before the rest of the shut-down is.
+constexpr int kBufferFrames = 256;
+
+// The device closing on its own thread after close(); joined by finishClosing(), or at exit at the latest.
+struct PendingClose {
+  std::thread thread;
+  PendingClose() = default;
+  PendingClose(const PendingClose&) = delete;
+  PendingClose& operator=(const PendingClose&) = delete;
+  ~PendingClose() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+PendingClose& pendingClose() {
+  static PendingClose pending;
+  return pending;
+}
+
+int mixVolume(float volume) {
+  if (!(volume >= 0)) volume = 0;  // NaN too
+  if (volume > 1) volume = 1;
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
+bool Audio::streamsWhenLooped(const std::string& file) {
+  std::string ext = std::filesystem::path(file).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  if (ext == ".wav") return false;  // nothing to decode: loading it whole costs no more than streaming
+  std::error_code ec;
+  const uintmax_t bytes = std::filesystem::file_size(file, ec);
+  return !ec && bytes >= kStreamBytes;
+}
+
+void Audio::finishClosing() {
+  PendingClose& pending = pendingClose();
+  if (!pending.thread.joinable()) return;
+  pending.thread.join();
+  // On this thread: SDL counts its parts' users without locks.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 Audio::Audio(bool silent) : silent_(silent) {
   if (silent_) return;
+  finishClosing();  // a device still closing cannot be opened again
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     logWarning(std::string("no sound: the audio system did not start (") + SDL_GetError() + ")");
     silent_ = true;
     return;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     logWarning(std::string("no sound: the audio device did not open (") + Mix_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     silent_ = true;
@@ -29,18 +77,26 @@ Audio::Audio(bool silent) : silent_(silent) {
   }
   open_ = true;
   const int channels = Mix_AllocateChannels(kChannels);
-  channelSerial_.assign(static_cast<size_t>(std::max(0, channels)), 0);
+  // One entry per channel and one for the music stream.
+  channelSerial_.assign(static_cast<size_t>(std::max(0, channels)) + 1, 0);
 }
 
-Audio::~Audio() {
+Audio::~Audio() { close(); }
+
+void Audio::close() {
   if (!open_) return;
-  // Channels must let go of the chunks before they are freed.
+  open_ = false;
+  // Channels and the stream must let go of the sounds before they are freed.
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   for (auto& [file, c] : chunks_)
     if (c) Mix_FreeChunk(c);
   chunks_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  for (auto& [file, m] : musics_)
+    if (m) Mix_FreeMusic(m);
+  musics_.clear();
+  finishClosing();
+  pendingClose().thread = std::thread([] { Mix_CloseAudio(); });
 }
 
 Mix_Chunk* Audio::chunk(const std::string& file) {
@@ -59,32 +115,56 @@ Mix_Chunk* Audio::chunk(const std::string& file) {
   return loaded;
 }
 
+Mix_Music* Audio::music(const std::string& file) {
+  auto it = musics_.find(file);
+  if (it != musics_.end()) return it->second;
+  // A file that does not open as a stream is played the ordinary way, which reports what is wrong with it.
+  Mix_Music* opened = Mix_LoadMUS(file.c_str());
+  musics_[file] = opened;
+  return opened;
+}
+
+Voice Audio::playMusic(Mix_Music* stream, float volume) {
+  if (Mix_PlayMusic(stream, -1) != 0) return {};
+  Mix_VolumeMusic(mixVolume(volume));
+  const Voice voice{musicSlot(), nextSerial_++};
+  channelSerial_[static_cast<size_t>(voice.channel)] = voice.serial;
+  return voice;
+}
+
 Voice Audio::play(const SoundRef& sound, bool loop, float volume) {
   if (silent_ || !open_ || !sound) return {};
+  // The one stream, unless a loop started earlier still has it.
+  if (loop && Mix_PlayingMusic() == 0 && streamsWhenLooped(sound->file))
+    if (Mix_Music* stream = music(sound->file))
+      if (Voice voice = playMusic(stream, volume); voice.valid()) return voice;
   Mix_Chunk* c = chunk(sound->file);
   if (!c) return {};
   const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-  if (channel < 0 || static_cast<size_t>(channel) >= channelSerial_.size()) {
+  if (channel < 0 || channel >= musicSlot()) {
     if (channel >= 0) Mix_HaltChannel(channel);
     if (!warnedBusy_) logWarning("every sound channel is busy; \"" + sound->name + "\" is not played");
     warnedBusy_ = true;
     return {};
   }
-  if (!(volume >= 0)) volume = 0;  // NaN too
-  if (volume > 1) volume = 1;
-  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, mixVolume(volume));
   const Voice voice{channel, nextSerial_++};
   channelSerial_[static_cast<size_t>(channel)] = voice.serial;
   return voice;
 }
 
 void Audio::stop(const Voice& voice) {
-  if (isPlaying(voice)) Mix_HaltChannel(voice.channel);
+  if (!isPlaying(voice)) return;
+  if (voice.channel == musicSlot())
+    Mix_HaltMusic();
+  else
+    Mix_HaltChannel(voice.channel);
 }
 
 bool Audio::isPlaying(const Voice& voice) const {
   if (!open_ || voice.channel < 0 || static_cast<size_t>(voice.channel) >= channelSerial_.size()) return false;
-  return channelSerial_[static_cast<size_t>(voice.channel)] == voice.serial && Mix_Playing(voice.channel) != 0;
+  if (channelSerial_[static_cast<size_t>(voice.channel)] != voice.serial) return false;
+  return voice.channel == musicSlot() ? Mix_PlayingMusic() != 0 : Mix_Playing(voice.channel) != 0;
 }
 
 }  // namespace platform

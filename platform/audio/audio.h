@@ -9,10 +9,12 @@
 #include "platform/content/assets.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
-// One playing of a sound: the mixer channel and which playing on it this was (channels are reused).
+// One playing of a sound: the mixer channel (or the music stream) and which playing on it this was (channels
+// are reused).
 struct Voice {
   int channel = -1;
   uint64_t serial = 0;
@@ -30,19 +32,37 @@ class Audio {
   bool silent() const { return silent_; }
   // Play a sound on a free channel at volume 0..1, for ever with loop. An invalid voice when silent,
   // when the sound is missing or cannot load (one error line per file), or when every channel is busy.
+  // A long compressed clip played in a loop (background music) is streamed on the mixer's one music stream
+  // while that is free, rather than decoded whole before it starts.
   Voice play(const SoundRef& sound, bool loop, float volume);
   // Stop the voice if it is still the one on its channel.
   void stop(const Voice& voice);
   bool isPlaying(const Voice& voice) const;
 
+  // Stop every sound and let go of the device. SDL lets the device's buffers drain before it closes (a few
+  // buffer lengths), so the closing goes on on another thread while the program shuts the rest down;
+  // afterwards this Audio plays nothing. The destructor does this too.
+  void close();
+  // Wait until a device let go of by close() has closed. Call before SDL_Quit; opening a device waits too.
+  static void finishClosing();
+
+  // Whether a looping clip in this file is streamed rather than decoded whole: a compressed format (anything
+  // but WAV) of at least kStreamBytes.
+  static bool streamsWhenLooped(const std::string& file);
+  static constexpr uintmax_t kStreamBytes = 32 * 1024;
+
  private:
   Mix_Chunk* chunk(const std::string& file);
+  Mix_Music* music(const std::string& file);
+  Voice playMusic(Mix_Music* stream, float volume);
+  int musicSlot() const { return static_cast<int>(channelSerial_.size()) - 1; }
 
   bool silent_;
   bool open_ = false;
   bool warnedBusy_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;  // by file; nullptr for a file that did not load
-  std::vector<uint64_t> channelSerial_;       // what each channel last started
+  std::map<std::string, Mix_Music*> musics_;  // by file; nullptr for a file that did not open as a stream
+  std::vector<uint64_t> channelSerial_;       // what each channel last started; the last entry: the music
   uint64_t nextSerial_ = 1;
 };
 

@@ -1,10 +1,15 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/render/camera.h"
 #include "platform/render/draw_quad.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
 #include "platform/render/raw_image_textures.h"
+#include "platform/render/sprite_plan.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/render/ui_painter.h"
@@ -14,7 +19,8 @@
 namespace platform {
 
 struct Renderer::Caches {
-  explicit Caches(SDL_Renderer* r) : sprites(r), texts(r), rawImages(r), masks(r) {
+  Caches(SDL_Renderer* r, std::shared_ptr<SpriteRasters> rasters)
+      : sprites(r, std::move(rasters)), texts(r), rawImages(r), masks(r) {
     if (!r) return;
     white = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white) {
@@ -36,11 +42,63 @@ struct Renderer::Caches {
   SDL_Texture* white = nullptr;
 };
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), caches_(std::make_unique<Caches>(renderer)) {}
+Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<SpriteRasters> rasters)
+    : renderer_(renderer), caches_(std::make_unique<Caches>(renderer, std::move(rasters))) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::masksOnGpu() const { return caches_->masks.usesGpu(); }
 void Renderer::setForceCpuMasks(bool on) { caches_->masks.setForceCpu(on); }
+
+void Renderer::setWarmUp(bool on) {
+  warmUp_ = on;
+  caches_->sprites.setStandIns(on);
+}
+
+std::vector<std::string> Renderer::warmUpOrder(const std::vector<std::string>& sceneFiles,
+                                               const std::vector<std::string>& loaded,
+                                               const std::vector<std::string>& history) {
+  std::vector<std::string> order;
+  auto add = [&](const std::string& name) {
+    if (std::find(sceneFiles.begin(), sceneFiles.end(), name) != sceneFiles.end() &&
+        std::find(order.begin(), order.end(), name) == order.end())
+      order.push_back(name);
+  };
+  for (const auto& name : loaded) add(name);
+  for (const auto& name : sceneFiles)
+    if (std::find(history.begin(), history.end(), name) == history.end()) add(name);
+  for (const auto& name : history) add(name);
+  return order;
+}
+
+void Renderer::warmUp(const World& world, int viewH) {
+  const std::vector<std::string>& loaded = world.loadedScenes();
+  if (loaded != seenScenes_) {
+    seenScenes_ = loaded;
+    for (const auto& name : loaded) {
+      std::erase(history_, name);
+      history_.push_back(name);
+    }
+    planAt_ = frames_ + 1;
+  }
+  if (planAt_ != 0 && frames_ >= planAt_) {
+    planAt_ = 0;
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(world.options().contentDir) / "scenes";
+    std::vector<std::string> files;
+    std::error_code ec;
+    if (!world.options().contentDir.empty())
+      for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") files.push_back(it->path().stem().string());
+    std::sort(files.begin(), files.end());
+    std::vector<SpriteWish> wishes;
+    for (const auto& name : warmUpOrder(files, loaded, history_)) {
+      auto more = spritesOfSceneFile((dir / (name + ".json")).string(), world.assets(), viewH);
+      wishes.insert(wishes.end(), more.begin(), more.end());
+    }
+    caches_->sprites.prepare(wishes);
+  }
+  caches_->sprites.upload(kUploadSeconds);
+}
 
 void Renderer::draw(World& world) {
   if (!renderer_) return;
@@ -51,19 +109,29 @@ void Renderer::draw(World& world) {
   if (w <= 0 || h <= 0) return;
   PaintContext ctx{{renderer_, w, h},  caches_->sprites, caches_->texts,
                    caches_->rawImages, caches_->masks,   caches_->white};
+  caches_->sprites.setViewSize(w, h);
 
   const Camera* camera = world.mainCamera();
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-  // A fill, not a clear: a clear would also paint the letterbox bars outside the viewport.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
-  const SDL_Rect all{0, 0, w, h};
-  SDL_RenderFillRect(renderer_, &all);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (viewport.x == 0 && viewport.y == 0 && w == outW && h == outH) {
+    // No letterbox bars to spare: a clear, which on a graphics card costs no shader.
+    SDL_RenderClear(renderer_);
+  } else {
+    // A fill, not a clear: a clear would also paint the letterbox bars outside the viewport.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect all{0, 0, w, h};
+    SDL_RenderFillRect(renderer_, &all);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   if (camera) paintWorld(ctx, world, *camera);
   paintCanvases(ctx, world);
 
+  ++frames_;
+  if (warmUp_) warmUp(world, h);
   caches_->sprites.endFrame();
   caches_->texts.endFrame();
   caches_->rawImages.endFrame();

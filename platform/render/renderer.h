@@ -5,21 +5,41 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 
+class SpriteRasters;
 class World;
 
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);
+  // `rasters`: the workers that rasterise art (shared with whoever prepared art before this existed); own
+  // ones when null.
+  explicit Renderer(SDL_Renderer* renderer, std::shared_ptr<SpriteRasters> rasters = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
   // One frame. The target's viewport (or, without one, its whole output) is the game view.
   void draw(World& world);
+
+  // Play in a window, where no frame should wait long: art needed at a new size is shown at the size it has
+  // until the new one is rasterised, and after each scene change the art the scene files name is rasterised
+  // ahead of need (see warmUpOrder), a slice of each frame going to turning it into textures. Off (the
+  // default), every frame is drawn exactly, whatever it takes (screenshots, tests).
+  void setWarmUp(bool on);
+  // The scene files to warm up, in order: the loaded scenes (their art not shown yet), the scenes never
+  // loaded, then the others, the one loaded longest ago first. `history`: scenes by when last loaded, most
+  // recent last.
+  static std::vector<std::string> warmUpOrder(const std::vector<std::string>& sceneFiles,
+                                              const std::vector<std::string>& loaded,
+                                              const std::vector<std::string>& history);
+  // Time per frame spent turning finished rasters into textures.
+  static constexpr double kUploadSeconds = 0.004;
 
   SDL_Renderer* sdl() const { return renderer_; }
   // Whether sprite masks are combined by the graphics card (custom blend modes) rather than on the CPU.
@@ -29,8 +49,16 @@ class Renderer {
 
  private:
   struct Caches;
+  // Notes scene changes; plans the warm-up in the frame after one (the change's own frame is busy).
+  void warmUp(const World& world, int viewH);
+
   SDL_Renderer* renderer_;
   std::unique_ptr<Caches> caches_;
+  bool warmUp_ = false;
+  uint64_t frames_ = 0;
+  uint64_t planAt_ = 0;  // the frame to plan the warm-up in; 0: none due
+  std::vector<std::string> seenScenes_;
+  std::vector<std::string> history_;
 };
 
 }  // namespace platform

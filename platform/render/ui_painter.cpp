@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/image_rect.h"
 #include "platform/render/paint_context.h"
 #include "platform/render/raw_image_textures.h"
 #include "platform/render/sprite_textures.h"
@@ -26,29 +27,8 @@ bool offscreen(const PaintContext& ctx, const Rect& local, const ScreenFrame& fr
   return b.w <= 0 || b.h <= 0;
 }
 
-// The sprite's shape inside the rectangle, placed by the pivot along the side with room to spare.
-Rect preservedAspect(Rect r, const SpriteAsset& s, Vec2 pivot) {
-  if (!(s.width > 0) || !(s.height > 0) || !(r.w > 0) || !(r.h > 0)) return r;
-  const float ratio = s.width / s.height;
-  if (r.w / r.h > ratio) {
-    const float w = r.h * ratio;
-    r.x += (r.w - w) * pivot.x;
-    r.w = w;
-  } else {
-    const float h = r.w / ratio;
-    r.y += (r.h - h) * pivot.y;
-    r.h = h;
-  }
-  return r;
-}
-
-Vec2 pivotOf(const Rect& local) {
-  return {local.w != 0 ? -local.x / local.w : 0.5f, local.h != 0 ? -local.y / local.h : 0.5f};
-}
-
 void paintImage(PaintContext& ctx, const Image& image, const ScreenFrame& frame, Color tint) {
-  Rect local = uiLocalRect(image.gameObject());
-  if (image.sprite && image.preserveAspect) local = preservedAspect(local, *image.sprite, pivotOf(local));
+  Rect local = imageArtRect(image);
   const float fill = image.filled ? image.fillAmount() : 1.0f;
   if (!(fill > 0) || offscreen(ctx, local, frame)) return;
   SDL_Texture* texture = ctx.white;

@@ -11,6 +11,7 @@
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sprite_textures.h"
+#include "platform/render/world_view.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 
@@ -22,27 +23,6 @@ struct Item {
   SpriteRenderer* sprite = nullptr;
   ParticleSystem* particles = nullptr;
   const SpriteMask* shownMask = nullptr;
-};
-
-class WorldView {
- public:
-  WorldView(const Camera& camera, const DrawTarget& target) : view_(camera.viewRect()), target_(target) {}
-  bool usable() const { return view_.w > 0 && view_.h > 0 && std::isfinite(view_.w) && std::isfinite(view_.h); }
-  Vec2 toPixels(Vec3 p) const {
-    return {(p.x - view_.x) / view_.w * float(target_.width), (p.y - view_.y) / view_.h * float(target_.height)};
-  }
-  Vec2 pixelsPerUnit() const { return {float(target_.width) / view_.w, float(target_.height) / view_.h}; }
-  ScreenFrame frameOf(const GameObject& o) const {
-    ScreenFrame f;
-    f.origin = toPixels(o.transformPoint({0, 0, 0}));
-    f.axisX = toPixels(o.transformPoint({1, 0, 0})) - f.origin;
-    f.axisY = toPixels(o.transformPoint({0, 1, 0})) - f.origin;
-    return f;
-  }
-
- private:
-  Rect view_;
-  DrawTarget target_;
 };
 
 bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }

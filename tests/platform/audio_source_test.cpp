@@ -3,7 +3,6 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "platform/content/type_registry.h"
 #include "platform/scene/world.h"
 #include "support/log_capture.h"
+#include "support/program_runner.h"
 
 namespace {
 
@@ -37,14 +37,9 @@ SoundRef sound(const std::string& name, const std::string& file) {
 // A temporary folder with a short mono 16-bit WAV tone in it.
 class SoundFolder {
  public:
-  SoundFolder() : dir_(fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()))) {
-    fs::create_directories(dir_);
+  SoundFolder() {
     writeTone(dir_ / "tone.wav", 2.0);
     std::ofstream(dir_ / "broken.wav") << "not a sound";
-  }
-  ~SoundFolder() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   SoundFolder(const SoundFolder&) = delete;
   SoundFolder& operator=(const SoundFolder&) = delete;
@@ -75,7 +70,8 @@ class SoundFolder {
       put(out, static_cast<uint16_t>(v), 2);
     }
   }
-  fs::path dir_;
+  testsupport::ScratchDir scratch_;
+  fs::path dir_ = scratch_.path();
 };
 
 TEST(AudioSilent, PlaysAreCountedAndNothingIsOpenedOrLoaded) {

@@ -1,0 +1,178 @@
+#include "platform/render/sprite_plan.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/content/assets.h"
+#include "platform/render/draw_quad.h"
+#include "platform/render/image_rect.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/world_view.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_geometry.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+bool onScreen(const DrawTarget& target, const Rect& local, const ScreenFrame& frame, bool flipX = false) {
+  const SDL_Rect b = quadPixelBounds(target, local, frame, flipX);
+  return b.w > 0 && b.h > 0;
+}
+
+// --- Scene files ------------------------------------------------------------------------------------
+
+constexpr float kDefaultOrthographicSize = 5.0f;
+constexpr float kDefaultReferenceHeight = 1024.0f;  // Canvas's own default
+
+float number(const json& j, float fallback) {
+  if (!j.is_number()) return fallback;
+  const float v = j.get<float>();
+  return std::isfinite(v) ? v : fallback;
+}
+
+// A JSON pair [x, y, ...] as a Vec2, else the fallback.
+Vec2 pair(const json& j, Vec2 fallback) {
+  if (!j.is_array() || j.size() < 2) return fallback;
+  return {number(j[0], fallback.x), number(j[1], fallback.y)};
+}
+
+const json* componentOfType(const json& object, const char* type) {
+  const auto comps = object.find("components");
+  if (comps == object.end() || !comps->is_array()) return nullptr;
+  for (const json& c : *comps)
+    if (c.is_object() && c.value("type", std::string()) == type) return &c;
+  return nullptr;
+}
+
+class SceneFileWalk {
+ public:
+  SceneFileWalk(const Assets& assets, int viewH, std::vector<SpriteWish>& out)
+      : assets_(assets), viewH_(float(viewH)), out_(out) {}
+
+  void camera(const json& objects) {
+    for (const json& o : objects) {
+      if (!o.is_object()) continue;
+      if (const json* cam = componentOfType(o, "Camera")) {
+        const float size = number(cam->value("orthographicSize", json()), kDefaultOrthographicSize);
+        if (size > 0) pixelsPerUnit_ = viewH_ / (2 * size);
+        return;
+      }
+    }
+    pixelsPerUnit_ = viewH_ / (2 * kDefaultOrthographicSize);
+  }
+
+  // An object and its children; `scale`: its parent's accumulated scale; `canvasScale` > 0 under a canvas.
+  void object(const json& o, Vec2 scale, float canvasScale) {
+    if (!o.is_object()) return;
+    Vec2 own = pair(o.value("scale", json()), {1, 1});
+    // Art scaled to nothing at first usually grows to its full size.
+    if (own.x == 0) own.x = 1;
+    if (own.y == 0) own.y = 1;
+    scale = {std::fabs(scale.x * own.x), std::fabs(scale.y * own.y)};
+    if (const json* canvas = componentOfType(o, "Canvas")) {
+      const float ref = pair(canvas->value("referenceResolution", json()), {0, kDefaultReferenceHeight}).y;
+      canvasScale = viewH_ / (ref > 0 ? ref : kDefaultReferenceHeight);
+      scale = {1, 1};
+    }
+    std::optional<Vec2> rect;
+    if (const json* rt = componentOfType(o, "RectTransform")) rect = pair(rt->value("size", json()), {100, 100});
+    if (const auto comps = o.find("components"); comps != o.end() && comps->is_array())
+      for (const json& c : *comps)
+        if (c.is_object())
+          for (const auto& [field, value] : c.items())
+            if (field != "type") names(value, scale, canvasScale, rect);
+    if (const auto children = o.find("children"); children != o.end() && children->is_array())
+      for (const json& child : *children) object(child, scale, canvasScale);
+  }
+
+ private:
+  void names(const json& value, Vec2 scale, float canvasScale, const std::optional<Vec2>& rect) {
+    if (value.is_array()) {
+      for (const json& v : value) names(v, scale, canvasScale, rect);
+      return;
+    }
+    if (!value.is_string()) return;
+    SpriteRef sprite = assets_.sprite(value.get_ref<const std::string&>());
+    if (!sprite) return;
+    SpriteWish wish{sprite, 0, 0};
+    if (canvasScale > 0 && rect) {
+      wish.width = rect->x * canvasScale * scale.x;
+      wish.height = rect->y * canvasScale * scale.y;
+    } else {
+      wish.width = sprite->width * pixelsPerUnit_ * scale.x;
+      wish.height = sprite->height * pixelsPerUnit_ * scale.y;
+    }
+    out_.push_back(wish);
+  }
+
+  const Assets& assets_;
+  float viewH_;
+  float pixelsPerUnit_ = 0;
+  std::vector<SpriteWish>& out_;
+};
+
+}  // namespace
+
+std::vector<SpriteWish> spritesInView(const World& world, int viewW, int viewH) {
+  std::vector<SpriteWish> out;
+  const DrawTarget target{nullptr, viewW, viewH};
+  if (const Camera* camera = world.mainCamera()) {
+    const WorldView view(*camera, target);
+    if (view.usable()) {
+      for (Component* c : world.activeComponents<Component>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        SpriteRef sprite;
+        bool flipX = false;
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
+          sprite = r->sprite;
+          flipX = r->flipX;
+        } else if (auto* m = dynamic_cast<SpriteMask*>(c)) {
+          sprite = m->sprite;
+        }
+        if (!sprite) continue;
+        const ScreenFrame frame = view.frameOf(c->gameObject());
+        const Rect local = spriteLocalRect(*sprite);
+        if (onScreen(target, local, frame, flipX))
+          out.push_back({sprite, drawnWidth(local, frame), drawnHeight(local, frame)});
+      }
+    }
+  }
+  for (const Canvas* canvas : canvasesInDrawOrder(world)) {
+    for (const GameObject* o : canvasObjectsInDrawOrder(*canvas)) {
+      const auto frame = uiFrame(*o, float(viewW), float(viewH));
+      if (!frame) continue;
+      for (const auto& c : o->components()) {
+        if (c->lifecycle().destroyed || !c->enabled()) continue;
+        const auto* image = dynamic_cast<const Image*>(c.get());
+        if (!image || !image->sprite || (image->filled && !(image->fillAmount() > 0))) continue;
+        const Rect local = imageArtRect(*image);
+        if (onScreen(target, local, *frame))
+          out.push_back({image->sprite, drawnWidth(local, *frame), drawnHeight(local, *frame)});
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<SpriteWish> spritesOfSceneFile(const std::string& path, const Assets& assets, int viewH) {
+  std::vector<SpriteWish> out;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return out;
+  const json scene = json::parse(in, nullptr, false);
+  if (!scene.is_object()) return out;
+  const auto objects = scene.find("objects");
+  if (objects == scene.end() || !objects->is_array()) return out;
+  SceneFileWalk walk(assets, viewH, out);
+  walk.camera(*objects);
+  for (const json& o : *objects) walk.object(o, {1, 1}, 0);
+  return out;
+}
+
+}  // namespace platform
