@@ -5,7 +5,7 @@
 #include <string>
 
 namespace platform {
-class World;
+class Engine;
 }
 
 namespace app {
@@ -14,7 +14,7 @@ class FrameDriver {
  public:
   virtual ~FrameDriver() = default;
 
-  virtual platform::World& world() = 0;
+  virtual platform::Engine& engine() = 0;
   // Run one frame (events, the world's frame, drawing). With `dt` it lasts that many game seconds; without,
   // the driver's own step. Does nothing once finished.
   virtual void frame(std::optional<double> dt = std::nullopt) = 0;

@@ -3,14 +3,14 @@
 #include "app/letterboxed_draw.h"
 #include "app/view_mapping.h"
 #include "platform/log/log.h"
-#include "platform/render/renderer.h"
+#include "platform/engine/renderer.h"
 #include "platform/render/screenshot.h"
-#include "platform/scene/world.h"
+#include "platform/engine/engine.h"
 
 namespace app {
 
-HeadlessDriver::HeadlessDriver(platform::World& world, int fps, std::optional<int> frameLimit)
-    : world_(world), step_(1.0 / (fps > 0 ? fps : 60)), limit_(frameLimit) {
+HeadlessDriver::HeadlessDriver(platform::Engine& engine, int fps, std::optional<int> frameLimit)
+    : engine_(engine), step_(1.0 / (fps > 0 ? fps : 60)), limit_(frameLimit) {
   // A software target of the window's size, so screenshots look as the window would.
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -28,21 +28,21 @@ HeadlessDriver::~HeadlessDriver() {
 }
 
 SDL_Rect HeadlessDriver::updateScreenSize() {
-  const ViewMapping mapping(kWidth, kHeight, kWidth, kHeight, gameAspect(world_));
-  world_.setScreenSize(mapping.view().w, mapping.view().h);
+  const ViewMapping mapping(kWidth, kHeight, kWidth, kHeight, gameAspect(engine_.world()));
+  engine_.setScreenSize(mapping.view().w, mapping.view().h);
   return mapping.view();
 }
 
 void HeadlessDriver::frame(std::optional<double> dt) {
   if (finished()) return;
   updateScreenSize();
-  world_.runFrame(dt ? *dt : step_);
+  engine_.runFrame(dt ? *dt : step_);
   ++frames_;
 }
 
 bool HeadlessDriver::screenshot(const std::string& path) {
   if (!drawer_) return false;
-  drawLetterboxed(renderer_, *drawer_, world_, updateScreenSize());
+  drawLetterboxed(renderer_, *drawer_, engine_.world(), updateScreenSize());
   return platform::saveScreenshot(renderer_, path);
 }
 

@@ -17,12 +17,12 @@ namespace app {
 class HeadlessDriver : public FrameDriver {
  public:
   // Each frame lasts 1/fps game seconds; after `frameLimit` frames it is finished.
-  HeadlessDriver(platform::World& world, int fps, std::optional<int> frameLimit);
+  HeadlessDriver(platform::Engine& engine, int fps, std::optional<int> frameLimit);
   ~HeadlessDriver() override;
   HeadlessDriver(const HeadlessDriver&) = delete;
   HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
-  platform::World& world() override { return world_; }
+  platform::Engine& engine() override { return engine_; }
   void frame(std::optional<double> dt) override;
   bool finished() const override { return limit_ && frames_ >= *limit_; }
   bool screenshot(const std::string& path) override;
@@ -33,7 +33,7 @@ class HeadlessDriver : public FrameDriver {
   // Sets the world's screen size to the game view and returns the view.
   SDL_Rect updateScreenSize();
 
-  platform::World& world_;
+  platform::Engine& engine_;
   double step_;
   std::optional<int> limit_;
   int frames_ = 0;

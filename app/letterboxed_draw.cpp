@@ -1,6 +1,6 @@
 #include "app/letterboxed_draw.h"
 
-#include "platform/render/renderer.h"
+#include "platform/engine/renderer.h"
 
 namespace app {
 

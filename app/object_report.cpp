@@ -44,7 +44,7 @@ nlohmann::ordered_json describeObject(const platform::GameObject& object) {
   out["children"] = object.childCount();
   auto components = nlohmann::ordered_json::array();
   for (auto& c : object.components()) {
-    if (c->lifecycle().destroyed) continue;
+    if (c->isDestroyed()) continue;
     nlohmann::ordered_json entry;
     entry["type"] = std::string(c->typeName());
     entry["enabled"] = c->enabled();

@@ -16,11 +16,11 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/window_driver.h"
-#include "flow/game_registry.h"
+#include "app/game_registry.h"
 #include "platform/audio/audio.h"
-#include "platform/content/platform_types.h"
+#include "platform/engine/platform_types.h"
 #include "platform/log/log.h"
-#include "platform/scene/world.h"
+#include "platform/engine/engine.h"
 #include "platform/settings/settings_store.h"
 
 namespace app {
@@ -61,8 +61,8 @@ int runApp(const Options& options) {
     script = parseScript(text);
   }
 
-  // The clock of the record: the world's once it runs; 0 while it is made and its first scene loads.
-  const platform::World* clock = nullptr;
+  // The clock of the record: the engine's once it runs; 0 while it is made and its first scene loads.
+  const platform::Engine* clock = nullptr;
   EventOutput out(stdout, [&clock] { return clock ? clock->time() : 0.0; });
   out.forwardLog();
   // Headless, standard output is the one record of the run.
@@ -72,41 +72,42 @@ int runApp(const Options& options) {
   platform::registerPlatformTypes();
   game::registerGameTypes();
 
-  platform::WorldOptions worldOptions;
-  worldOptions.contentDir = options.contentDir ? *options.contentDir : findContentFolder(contentFolderCandidates());
-  worldOptions.settingsPath = options.settingsPath ? *options.settingsPath : platform::SettingsStore::defaultPath();
-  worldOptions.silent = options.headless;
-  worldOptions.screenWidth = WindowDriver::kWidth;
-  worldOptions.screenHeight = WindowDriver::kHeight;
+  platform::EngineOptions engineOptions;
+  engineOptions.contentDir = options.contentDir ? *options.contentDir : findContentFolder(contentFolderCandidates());
+  engineOptions.settingsPath = options.settingsPath ? *options.settingsPath : platform::SettingsStore::defaultPath();
+  engineOptions.silent = options.headless;
+  engineOptions.screenWidth = WindowDriver::kWidth;
+  engineOptions.screenHeight = WindowDriver::kHeight;
 
-  std::unique_ptr<platform::World> world;
-  auto makeWorld = [&] {
-    world = std::make_unique<platform::World>(worldOptions);
-    world->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
-    world->loadSceneNow(options.scene);
+  std::unique_ptr<platform::Engine> engine;
+  auto makeEngine = [&] {
+    engine = std::make_unique<platform::Engine>(engineOptions);
+    engine->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
+    engine->loadSceneNow(options.scene);
   };
 
   std::unique_ptr<FrameDriver> driver;
   if (options.headless) {
-    makeWorld();
-    driver = std::make_unique<HeadlessDriver>(*world, options.fps.value_or(60),
+    makeEngine();
+    driver = std::make_unique<HeadlessDriver>(*engine, options.fps.value_or(60),
                                               options.script ? options.frames : options.frames.value_or(1));
   } else {
     auto window = std::make_unique<WindowDriver>(options.fps, options.frames);
     if (!window->startVideo()) return 1;
     // Opening the window and its graphics takes as long as loading the first scene (sounds, content); doing
-    // both at once shortens the start. The world is not touched here until the loader is done.
+    // both at once shortens the start. The loader thread builds the engine and its store; this thread
+    // adopts them after the join and does not touch them before.
     std::thread loader([&] {
-      makeWorld();
-      window->prepareArt(*world);
+      makeEngine();
+      window->prepareArt(*engine);
     });
     const bool opened = window->open();
     loader.join();
     if (!opened) return 1;
-    window->attach(*world);
+    window->attach(*engine);
     driver = std::move(window);
   }
-  clock = world.get();
+  clock = engine.get();
 
   if (options.script) ScriptRunner(*driver, out).run(script);
   // Headless runs end with their script (or after their frames); a window stays for the player.
@@ -117,9 +118,9 @@ int runApp(const Options& options) {
   if (options.screenshot) driver->screenshot(*options.screenshot);
 
   // The sound device takes a while to close (SDL drains its buffers); it does so while the rest shuts down.
-  world->audio().close();
+  engine->audio().close();
   driver.reset();
-  world.reset();  // lines logged while it goes still carry its time
+  engine.reset();  // lines logged while it goes still carry its time
   clock = nullptr;
   return 0;
 }

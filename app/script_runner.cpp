@@ -6,10 +6,11 @@
 #include "app/event_output.h"
 #include "app/frame_driver.h"
 #include "app/object_report.h"
-#include "flow/game_registry.h"
+#include "app/game_registry.h"
+#include "platform/content/calls_by_name.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/scene/world.h"
+#include "platform/engine/engine.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/ui_geometry.h"
 
@@ -51,11 +52,11 @@ void ScriptRunner::error(int line, const std::string& why) {
 
 void ScriptRunner::runUntil(double target) {
   // The small margin keeps float sums such as 30 x 1/60 from needing one frame more than 0.5 s.
-  while (!driver_.finished() && driver_.world().time() < target - 1e-9) driver_.frame();
+  while (!driver_.finished() && driver_.engine().time() < target - 1e-9) driver_.frame();
 }
 
 std::optional<platform::Vec2> ScriptRunner::screenPoint(platform::Vec3 world, int line) {
-  const platform::Camera* camera = driver_.world().mainCamera();
+  const platform::Camera* camera = platform::findMainCamera(driver_.engine().world());
   if (!camera) {
     error(line, "no main camera to map the point through");
     return std::nullopt;
@@ -65,7 +66,7 @@ std::optional<platform::Vec2> ScriptRunner::screenPoint(platform::Vec3 world, in
 }
 
 std::optional<platform::Vec2> ScriptRunner::tapPoint(const std::string& name, int line) {
-  platform::GameObject* object = driver_.world().find(name);
+  platform::GameObject* object = driver_.engine().world().find(name);
   if (!object) {
     error(line, "no active object named \"" + name + "\"");
     return std::nullopt;
@@ -77,18 +78,19 @@ std::optional<platform::Vec2> ScriptRunner::tapPoint(const std::string& name, in
 }
 
 void ScriptRunner::queuePointer(platform::Vec2 position, std::optional<bool> button) {
-  platform::World& world = driver_.world();
-  if (pointerQueuedAtFrame_ == world.clock().frame() && !driver_.finished()) driver_.frame();
-  world.input().queuePointerMove(position);
-  if (button) world.input().queuePointerButton(*button);
-  pointerQueuedAtFrame_ = world.clock().frame();
+  platform::Engine& engine = driver_.engine();
+  if (pointerQueuedAtFrame_ == engine.clock().frame() && !driver_.finished()) driver_.frame();
+  engine.input().queuePointerMove(position);
+  if (button) engine.input().queuePointerButton(*button);
+  pointerQueuedAtFrame_ = engine.clock().frame();
 }
 
 void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
-  platform::World& world = driver_.world();
+  platform::Engine& engine = driver_.engine();
+  platform::World& world = engine.world();
   switch (cmd.kind) {
     case Kind::Wait:
-      runUntil(world.time() + cmd.seconds);
+      runUntil(engine.time() + cmd.seconds);
       break;
     case Kind::Frames:
       for (int i = 0; i < cmd.frames && !driver_.finished(); ++i) driver_.frame();
@@ -102,15 +104,15 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
         queuePointer(*p, cmd.kind == Kind::Down ? std::optional<bool>(true) : std::nullopt);
       break;
     case Kind::Up:
-      queuePointer(world.input().pointerPosition(), false);
+      queuePointer(engine.input().pointerPosition(), false);
       break;
     case Kind::Tap:
       if (auto p = tapPoint(cmd.name, line)) {
-        world.input().queuePointerMove(*p);
-        world.input().queuePointerButton(true);
-        runUntil(world.time() + kTapHoldSeconds);
+        engine.input().queuePointerMove(*p);
+        engine.input().queuePointerButton(true);
+        runUntil(engine.time() + kTapHoldSeconds);
         // The release gets a frame of its own, so the tap is complete when the next command runs.
-        world.input().queuePointerButton(false);
+        engine.input().queuePointerButton(false);
         driver_.frame();
       }
       break;
@@ -130,7 +132,7 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
         arg = platform::CallArg::integer(*cmd.intArg);
       else if (cmd.textArg)
         arg = platform::CallArg::textual(*cmd.textArg);
-      world.sendMessage(*target, cmd.op, arg);
+      platform::sendMessage(*target, cmd.op, arg);
       break;
     }
     case Kind::Load:
@@ -138,9 +140,9 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
       break;
     case Kind::Setting:
       if (cmd.intArg) {
-        world.settings().setInt(cmd.name, *cmd.intArg);
+        engine.settings().setInt(cmd.name, *cmd.intArg);
       } else {
-        platform::SettingsStore& s = world.settings();
+        platform::SettingsStore& s = engine.settings();
         out_.line("setting", cmd.name + " " + (s.hasKey(cmd.name) ? std::to_string(s.getInt(cmd.name, 0)) : "none"));
       }
       break;

@@ -9,7 +9,7 @@
 namespace app {
 
 float gameAspect(const platform::World& world) {
-  const platform::Camera* camera = world.mainCamera();
+  const platform::Camera* camera = platform::findMainCamera(world);
   return camera ? camera->forcedAspect() : 0.0f;
 }
 

@@ -7,12 +7,12 @@
 #include "app/letterboxed_draw.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
-#include "platform/render/renderer.h"
+#include "platform/engine/renderer.h"
 #include "platform/render/screenshot.h"
-#include "platform/render/sprite_plan.h"
+#include "platform/engine/sprite_plan.h"
 #include "platform/render/sprite_rasters.h"
 #include "platform/render/sprite_textures.h"
-#include "platform/scene/world.h"
+#include "platform/engine/engine.h"
 
 namespace app {
 namespace {
@@ -81,7 +81,8 @@ bool WindowDriver::open() {
   return true;
 }
 
-void WindowDriver::prepareArt(const platform::World& world) {
+void WindowDriver::prepareArt(const platform::Engine& engine) {
+  const platform::World& world = engine.world();
   // The view the window opens with; a screen that scales it (high DPI) just has the first frame make its own.
   const SDL_Rect view = ViewMapping(kWidth, kHeight, kWidth, kHeight, gameAspect(world)).view();
   const int cap = platform::SpriteTextures::sideCap(view.w, view.h);
@@ -91,9 +92,9 @@ void WindowDriver::prepareArt(const platform::World& world) {
   }
 }
 
-void WindowDriver::attach(platform::World& world) {
-  world_ = &world;
-  world_->input().setOrientation(platform::DeviceOrientation::LandscapeLeft);
+void WindowDriver::attach(platform::Engine& engine) {
+  engine_ = &engine;
+  engine_->input().setOrientation(platform::DeviceOrientation::LandscapeLeft);
   updateScreenSize();
 }
 
@@ -104,12 +105,12 @@ ViewMapping WindowDriver::mapping() const {
     dw = ww;
     dh = wh;
   }
-  return ViewMapping(ww, wh, dw, dh, world_ ? gameAspect(*world_) : 0.0f);
+  return ViewMapping(ww, wh, dw, dh, engine_ ? gameAspect(engine_->world()) : 0.0f);
 }
 
 SDL_Rect WindowDriver::updateScreenSize() {
   const ViewMapping m = mapping();
-  if (world_) world_->setScreenSize(m.view().w, m.view().h);
+  if (engine_) engine_->setScreenSize(m.view().w, m.view().h);
   return m.view();
 }
 
@@ -131,7 +132,7 @@ int WindowDriver::fingerSlot(SDL_FingerID id, bool release) {
 }
 
 void WindowDriver::handle(const SDL_Event& e) {
-  platform::Input& input = world_->input();
+  platform::Input& input = engine_->input();
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -188,7 +189,7 @@ void WindowDriver::pace() {
 }
 
 void WindowDriver::frame(std::optional<double> dt) {
-  if (finished() || !drawer_ || !world_) return;
+  if (finished() || !drawer_ || !engine_) return;
   pumpEvents();
   if (quit_) return;
   const uint64_t now = SDL_GetPerformanceCounter();
@@ -196,9 +197,9 @@ void WindowDriver::frame(std::optional<double> dt) {
   real = std::clamp(real, 0.0, kMaxFrameSeconds);
   lastFrameStart_ = now;
   updateScreenSize();
-  world_->runFrame(dt ? *dt : real);
+  engine_->runFrame(dt ? *dt : real);
   // The view again: the frame may have loaded a scene with another camera.
-  drawLetterboxed(renderer_, *drawer_, *world_, updateScreenSize());
+  drawLetterboxed(renderer_, *drawer_, engine_->world(), updateScreenSize());
   SDL_RenderPresent(renderer_);
   ++presented_;
   if (frameTimes_) reportFrameTime(now);
@@ -206,15 +207,15 @@ void WindowDriver::frame(std::optional<double> dt) {
 }
 
 void WindowDriver::reportFrameTime(uint64_t start) {
-  const auto& scenes = world_->loadedScenes();
-  std::fprintf(frameTimes_, "%d %.3f %.3f %s\n", presented_, secondsSince(start) * 1000.0, world_->time(),
+  const auto& scenes = engine_->world().loadedScenes();
+  std::fprintf(frameTimes_, "%d %.3f %.3f %s\n", presented_, secondsSince(start) * 1000.0, engine_->time(),
                scenes.empty() ? "-" : scenes.front().c_str());
 }
 
 bool WindowDriver::screenshot(const std::string& path) {
-  if (!drawer_ || !world_) return false;
+  if (!drawer_ || !engine_) return false;
   // Read back before any present: after one, the back buffer's content is undefined.
-  drawLetterboxed(renderer_, *drawer_, *world_, updateScreenSize());
+  drawLetterboxed(renderer_, *drawer_, engine_->world(), updateScreenSize());
   return platform::saveScreenshot(renderer_, path);
 }
 

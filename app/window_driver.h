@@ -35,11 +35,11 @@ class WindowDriver : public FrameDriver {
   bool open();
   // Start rasterising the art the world's first frame will draw, on worker threads. Reads the world only
   // (and touches nothing open() does), so the thread that made the world may call it while open() runs.
-  void prepareArt(const platform::World& world);
+  void prepareArt(const platform::Engine& engine);
   // The world to run, once it exists.
-  void attach(platform::World& world);
+  void attach(platform::Engine& engine);
 
-  platform::World& world() override { return *world_; }
+  platform::Engine& engine() override { return *engine_; }
   void frame(std::optional<double> dt) override;
   bool finished() const override { return quit_ || (limit_ && presented_ >= *limit_); }
   bool screenshot(const std::string& path) override;
@@ -59,7 +59,7 @@ class WindowDriver : public FrameDriver {
   // (for benchmarks).
   void reportFrameTime(uint64_t start);
 
-  platform::World* world_ = nullptr;
+  platform::Engine* engine_ = nullptr;
   std::optional<int> fps_;
   std::optional<int> limit_;
   SDL_Window* window_ = nullptr;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "flow/game_registry.h"
-#include "platform/content/platform_types.h"
+#include "app/game_registry.h"
+#include "platform/engine/platform_types.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/content/assets.h"
-#include "platform/render/sprite_plan.h"
+#include "platform/engine/sprite_plan.h"
 #include "platform/render/sprite_rasters.h"
 
 namespace {

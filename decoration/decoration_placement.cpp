@@ -80,9 +80,9 @@ void moveSwatchBank(decorationSceneScript& self, int maskNumber, const Family& f
   platform::GameObject* bank = decoration::findNamed(world, "ListBank", f.operation);
   if (!bank) return;
   if (button->tag() != "withoutColorTexture")
-    world.tweens().start(*bank, platform::TweenKind::Position, {6.899218f, 4.912f, {}}, 1.0f);
+    world.services().tweens().start(*bank, platform::TweenKind::Position, {6.899218f, 4.912f, {}}, 1.0f);
   else
-    world.tweens().start(*bank, platform::TweenKind::Position, {17.228f, 4.78f, {}}, 0.5f);
+    world.services().tweens().start(*bank, platform::TweenKind::Position, {17.228f, 4.78f, {}}, 0.5f);
 }
 
 // The placement routine shared by the six families: the item itself on a first tap, a copy of it on a

@@ -69,10 +69,10 @@ platform::Sequence decorationSceneScript::resetPositionFun() {
   setButton(world(), "zoomDownBtn", false);
   for (const char* panel : kPanels)
     if (auto* o = decoration::findNamed(world(), panel, kOp))
-      world().tweens().moveLocalY(*o, kPanelLowered, 0.5f).ease(platform::Ease::Linear).loop(platform::LoopType::None);
+      services().tweens().moveLocalY(*o, kPanelLowered, 0.5f).ease(platform::Ease::Linear).loop(platform::LoopType::None);
   setCollider(decoration::findNamed(world(), "brush_red", kOp), true);
   if (auto* o = decoration::findNamed(world(), "zoomed_Object", kOp)) {
-    auto& tweens = world().tweens();
+    auto& tweens = services().tweens();
     tweens.start(*o, platform::TweenKind::Position, {0.0f, 0.0f, {}}, 1.0f).ease(platform::Ease::Linear);
     tweens.scale(*o, 1, 1, 1.0f).ease(platform::Ease::Linear);
     tweens.rotateZ(*o, 0, 1.0f).ease(platform::Ease::Linear);

@@ -8,6 +8,7 @@
 #include "flow/game_manager.h"
 #include "interaction/mask_script.h"
 #include "interaction/pixkit_button.h"
+#include "platform/content/prefab_library.h"
 #include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/particle_system.h"
@@ -57,7 +58,7 @@ void reportNoNail(const char* step, int nailNumber) {
 platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
   // A fresh paint-dot template; the one made for an earlier nail stays in the scene.
   maskk = {};
-  if (platform::GameObject* resource = world().loadPrefab("msk")) maskk = world().instantiate(*resource);
+  if (platform::GameObject* resource = services().prefabs().load("msk")) maskk = world().instantiate(*resource);
   decoration::play(clickingSound);
   decoration::setButton(world(), "handBtn", true, kSelect);
   GameManager::Instance().selectedNailNumber = nailNumber;
@@ -98,7 +99,7 @@ platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
 
   if (nailNumber >= 1 && nailNumber <= 5) {
     const ZoomPose& pose = kZoom[nailNumber - 1];
-    auto& tweens = world().tweens();
+    auto& tweens = services().tweens();
     if (auto* o = decoration::findNamed(world(), "zoomed_Object", kSelect))
       tweens.start(*o, platform::TweenKind::Position, {pose.x, pose.y, {}}, kZoomTime).ease(platform::Ease::Linear)
           .loop(platform::LoopType::None);
@@ -116,19 +117,19 @@ platform::Sequence decorationSceneScript::nailSelectedFun(int nailNumber) {
 void decorationSceneScript::zoomInFun() {
   decoration::play(clickingSound);
   if (auto* o = objectToBeRotated.get())
-    world().tweens().scale(*o, kGrowTarget, kGrowTarget, 1.0f).speed(kResizeSpeed).ease(platform::Ease::Linear)
+    services().tweens().scale(*o, kGrowTarget, kGrowTarget, 1.0f).speed(kResizeSpeed).ease(platform::Ease::Linear)
         .loop(platform::LoopType::None);
 }
 
 void decorationSceneScript::zoomDownFun() {
   decoration::play(clickingSound);
   if (auto* o = objectToBeRotated.get())
-    world().tweens().scale(*o, kShrinkTarget, kShrinkTarget, 1.0f).speed(kResizeSpeed).ease(platform::Ease::Linear)
+    services().tweens().scale(*o, kShrinkTarget, kShrinkTarget, 1.0f).speed(kResizeSpeed).ease(platform::Ease::Linear)
         .loop(platform::LoopType::None);
 }
 
 void decorationSceneScript::stopZoomingFun() {
-  if (auto* o = objectToBeRotated.get()) world().tweens().stopAll(o->slotId());
+  if (auto* o = objectToBeRotated.get()) services().tweens().stopAll(o->slotId());
 }
 
 void decorationSceneScript::nailChangeFun() {

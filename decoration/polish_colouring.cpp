@@ -113,10 +113,10 @@ platform::Sequence decorationSceneScript::applyColorFun() {
   decoration::play(clickingSound);
   decoration::setButton(world(), "thickBtnBtn", false, kApply);
   if (auto* panel = decoration::findNamed(world(), "colorsPanel", kApply))
-    world().tweens().moveLocalY(*panel, kPanelRaised, 0.5f).ease(platform::Ease::OutElastic)
+    services().tweens().moveLocalY(*panel, kPanelRaised, 0.5f).ease(platform::Ease::OutElastic)
         .loop(platform::LoopType::None);
   if (auto* next = decoration::findNamed(world(), "nextBtn", kApply))
-    world().tweens().scale(*next, 1, 1, 1.0f).ease(platform::Ease::OutElastic).loop(platform::LoopType::None);
+    services().tweens().scale(*next, 1, 1, 1.0f).ease(platform::Ease::OutElastic).loop(platform::LoopType::None);
   decoration::setButton(world(), "handBtn", true, kApply);
   co_await platform::WaitSeconds{1.0};
 

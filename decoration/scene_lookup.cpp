@@ -28,7 +28,7 @@ void setButton(platform::World& world, const char* name, bool on, const char* op
 void scaleNamed(platform::World& world, const char* name, float scale, float seconds, platform::Ease ease,
                 const char* operation) {
   if (auto* o = findNamed(world, name, operation))
-    world.tweens().scale(*o, scale, scale, seconds).ease(ease).loop(platform::LoopType::None);
+    world.services().tweens().scale(*o, scale, scale, seconds).ease(ease).loop(platform::LoopType::None);
 }
 
 void play(const platform::CompRef<platform::AudioSource>& source) {

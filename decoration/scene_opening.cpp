@@ -38,7 +38,7 @@ platform::Sequence decorationSceneScript::playStart() {
   glPlBoolCanRotate(true);
   boolCountRotations = true;
   GameManager::Instance().counter = 0;
-  if (auto* cam = world().mainCamera()) cam->setAspect(1.5f);
+  if (auto* cam = findMainCamera(world())) cam->setAspect(1.5f);
   else platform::logError("playStart: no main camera to give the aspect 1.5");
   GameManager::Instance().paintingFlag = false;
   bgIndex = 0;
@@ -47,7 +47,7 @@ platform::Sequence decorationSceneScript::playStart() {
 
   for (const char* name : {"bgBtn", "thickBtnBtn", "nailButton", "handBtn"})
     if (auto* o = decoration::findNamed(world(), name, "playStart"))
-      world().tweens().scale(*o, kButtonScale, kButtonScale, 1.0f).ease(platform::Ease::OutElastic)
+      services().tweens().scale(*o, kButtonScale, kButtonScale, 1.0f).ease(platform::Ease::OutElastic)
           .loop(platform::LoopType::None);
   co_await platform::WaitSeconds{1.0};
 
@@ -55,9 +55,9 @@ platform::Sequence decorationSceneScript::playStart() {
 }
 
 void decorationSceneScript::update() {
-  const platform::Camera* cam = world().mainCamera();
+  const platform::Camera* cam = findMainCamera(world());
   if (!cam) return;
-  const platform::Vec2 screen = world().input().pointerPosition();
+  const platform::Vec2 screen = services().input().pointerPosition();
   const platform::Vec3 p = cam->screenToWorldPoint({screen.x, screen.y, 0});
   if (startRotateFlag && p.x < kSpinMaxX && p.y > kSpinMinY && p.y < kSpinMaxY) {
     RotateThis();

@@ -37,16 +37,16 @@ float decorationSceneScript::angleBetweenPoints(platform::Vec2 v2Position1, plat
 
 void decorationSceneScript::RotateThis() {
   platform::World& w = world();
-  const platform::Input& input = w.input();
+  const platform::Input& input = w.services().input();
   platform::GameObject* target = objectToBeRotated.get();
-  const float frameTime = static_cast<float>(w.deltaTime());
+  const float frameTime = static_cast<float>(w.services().deltaTime());
 
   platform::Vec2 centre, pointer;
   if (target) {
     const platform::Vec3 c = target->position();
     centre = {c.x, c.y};
   }
-  if (const platform::Camera* camera = w.mainCamera()) {
+  if (const platform::Camera* camera = platform::findMainCamera(w)) {
     const platform::Vec2 screen = input.pointerPosition();
     const platform::Vec3 p = camera->screenToWorldPoint({screen.x, screen.y, 0});
     pointer = {p.x, p.y};

@@ -32,7 +32,7 @@ void setNamedCollider(platform::World& world, const char* name, bool on) {
 
 // Panels slide on their local y only, linearly.
 void movePanel(platform::World& world, const char* name, float localY) {
-  if (auto* o = decoration::findNamed(world, name, kOp)) world.tweens().moveLocalY(*o, localY, kPanelTime);
+  if (auto* o = decoration::findNamed(world, name, kOp)) world.services().tweens().moveLocalY(*o, localY, kPanelTime);
 }
 
 void scaleNamed(platform::World& world, const char* name, float s, float seconds, platform::Ease ease) {
@@ -73,7 +73,7 @@ platform::Sequence decorationSceneScript::showNextGrid() {
 
   // Animal masks -> patterns: the last applied mask is placed for good.
   if (iterationNumber == 1) {
-    if (auto* bank = decoration::findNamed(world(), "ListBank", kOp)) world().tweens().moveX(*bank, 17.228f, 0.5f);
+    if (auto* bank = decoration::findNamed(world(), "ListBank", kOp)) services().tweens().moveX(*bank, 17.228f, 0.5f);
     disableAllColliders(animalMasks, "animalMasks");
     if (isDone) {
       if (auto* mask = decoration::elementObject(animalMasks, animalMaskNumber, kOp, "animalMasks"))
@@ -114,7 +114,7 @@ platform::Sequence decorationSceneScript::showNextGrid() {
     setNamedCollider(world(), "brush_red", false);
     movePanel(world(), "Stickers_Masks_Panel", kPanelLowered);
     if (auto* hand = decoration::findNamed(world(), "zoomed_Object", kOp)) {
-      auto& tweens = world().tweens();
+      auto& tweens = services().tweens();
       tweens.start(*hand, platform::TweenKind::Position, {0.0f, 0.0f, {}}, 1.0f);
       tweens.scale(*hand, 1.0f, 1.0f, 1.0f);
       tweens.rotateZ(*hand, 0.0f, 1.0f);

@@ -34,7 +34,7 @@ void LoadingScene::writeFill(float fill) {
 }
 
 void LoadingScene::start() {
-  if (auto* cam = world().mainCamera()) cam->setAspect(1.5f);
+  if (auto* cam = findMainCamera(world())) cam->setAspect(1.5f);
   writeFill(0);
   barFilled = false;
   LoadingTime = 0.2f;
@@ -44,7 +44,7 @@ void LoadingScene::start() {
 void LoadingScene::update() {
   const float f = readFill();
   if (f < 1) {
-    writeFill(f + LoadingTime * static_cast<float>(world().deltaTime()));
+    writeFill(f + LoadingTime * static_cast<float>(services().deltaTime()));
     if (readFill() * 100 >= 80 && !interstitialLoaded) {
       const int route = SceneNumber;
       const bool google = route == 1 || route == 3 || route == 5 || route == 7 || route == 9;

@@ -29,9 +29,9 @@ platform::GameObject* findAnimated(platform::World& world, const char* name) {
 void mainSceneScript::start() { startSequence(checkConsent()); }
 
 platform::Sequence mainSceneScript::checkConsent() {
-  if (auto* cam = world().mainCamera()) cam->setAspect(1.5f);
+  if (auto* cam = findMainCamera(world())) cam->setAspect(1.5f);
   co_await platform::WaitSeconds{0.3};
-  if (world().settings().getInt(kConsentKey, 0) != 0) {
+  if (services().settings().getInt(kConsentKey, 0) != 0) {
     startSequence(playGame());
   } else if (auto* dialog = consentDialogue.get()) {
     dialog->setActive(true);
@@ -49,13 +49,13 @@ void mainSceneScript::playButtonSound() {
 
 void mainSceneScript::clickOnAcceptButton() {
   playButtonSound();
-  world().settings().setInt(kConsentKey, 1);
+  services().settings().setInt(kConsentKey, 1);
   if (auto* dialog = consentDialogue.get()) dialog->setActive(false);
   startSequence(playGame());
 }
 
 platform::Sequence mainSceneScript::playGame() {
-  auto& tweens = world().tweens();
+  auto& tweens = services().tweens();
   if (auto* adObject = ads.get()) adObject->setActive(true);
   if (auto* o = findAnimated(world(), "tail")) tweens.rotateZ(*o, 0, 1).ease(Ease::Linear).loop(LoopType::PingPong);
   if (auto* o = findAnimated(world(), "brush")) tweens.rotateZ(*o, -3.71f, 1).ease(Ease::Linear).loop(LoopType::PingPong);

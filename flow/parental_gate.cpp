@@ -33,7 +33,7 @@ bool ParentalGate::pointerOnButton() const {
   if (!button) return false;
   const auto rect = platform::uiScreenRect(*button);
   if (!rect) return false;
-  const auto& input = world().input();
+  const auto& input = services().input();
   if (input.pointerHeld() && rect->contains(input.pointerPosition())) return true;
   for (const auto& t : input.touches())
     if (t.phase != platform::TouchPhase::Ended && t.phase != platform::TouchPhase::Canceled && rect->contains(t.position))
@@ -42,7 +42,7 @@ bool ParentalGate::pointerOnButton() const {
 }
 
 void ParentalGate::update() {
-  const auto& input = world().input();
+  const auto& input = services().input();
   // The hold must start on the button: sliding onto it from elsewhere does not count.
   bool began = input.pointerPressedThisFrame();
   for (const auto& t : input.touches()) began = began || t.phase == platform::TouchPhase::Began;
@@ -53,7 +53,7 @@ void ParentalGate::update() {
     if (held_ > 0) setProgress(held_ = 0);
     return;
   }
-  held_ += static_cast<float>(world().deltaTime());
+  held_ += static_cast<float>(services().deltaTime());
   setProgress(std::min(1.0f, held_ / std::max(0.1f, holdSeconds)));
   if (held_ >= holdSeconds) {
     const std::string url = pendingUrl_;

@@ -25,12 +25,12 @@ constexpr float kBrushDy = 1.35f;
 }  // namespace
 
 platform::Vec3 Drag::pointerWorldPoint() const {
-  const platform::Camera* cam = world().mainCamera();
+  const platform::Camera* cam = findMainCamera(world());
   if (!cam) {
     platform::logError("Drag on \"" + gameObject().name() + "\": no main camera to place the pointer");
     return gameObject().position();
   }
-  const platform::Vec2 screen = world().input().pointerPosition();
+  const platform::Vec2 screen = services().input().pointerPosition();
   return cam->screenToWorldPoint({screen.x, screen.y, screenPoint.z});
 }
 
@@ -76,7 +76,7 @@ void Drag::onPointerUp() {
 }
 
 void Drag::update() {
-  if (!GameManager::Instance().paintingFlag || !world().input().pointerPressedThisFrame()) return;
+  if (!GameManager::Instance().paintingFlag || !services().input().pointerPressedThisFrame()) return;
   const platform::Vec3 p = pointerWorldPoint();
   if (!(p.y > kLowestTapY)) return;
   platform::GameObject* brush = world().find(kBrush);

@@ -10,7 +10,7 @@
 #include "platform/scene/world.h"
 
 bool Drag_Texture::pointerWorldPoint(platform::Vec3* out) {
-  const platform::Camera* camera = world().mainCamera();
+  const platform::Camera* camera = findMainCamera(world());
   if (!camera) {
     if (!reportedNoCamera_) {
       reportedNoCamera_ = true;
@@ -19,7 +19,7 @@ bool Drag_Texture::pointerWorldPoint(platform::Vec3* out) {
     }
     return false;
   }
-  const platform::Vec2 screen = world().input().pointerPosition();
+  const platform::Vec2 screen = services().input().pointerPosition();
   *out = camera->screenToWorldPoint({screen.x, screen.y, screenPoint.z});
   return true;
 }

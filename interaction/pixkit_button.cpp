@@ -1,6 +1,7 @@
 #include "interaction/pixkit_button.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/content/calls_by_name.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -12,7 +13,7 @@ using platform::Vec3;
 
 platform::Camera* PixkitButton::camera() const {
   if (auto* cam = viewCamera.get()) return cam;
-  return world().mainCamera();
+  return findMainCamera(world());
 }
 
 void PixkitButton::start() {
@@ -22,7 +23,7 @@ void PixkitButton::start() {
         viewCamera = cam;
         break;
       }
-    if (!viewCamera) viewCamera = world().mainCamera();
+    if (!viewCamera) viewCamera = findMainCamera(world());
   }
   sprite = gameObject().getComponent<platform::SpriteFrames>();
   if (auto* frames = sprite.get()) {
@@ -57,12 +58,12 @@ bool PixkitButton::pressStartsHere(Vec2 screen) const {
   if (!hitsOwnCollider(screen, &distance)) return false;
   // Something in front of the button takes the press instead.
   const platform::Ray ray = camera()->screenPointToRay(screen);
-  return world().physics().raycastAll(world(), ray, distance - 0.01f).empty();
+  return services().physics().raycastAll(world(), ray, distance - 0.01f).empty();
 }
 
 void PixkitButton::update() {
   if (buttonDown) return;
-  const auto& input = world().input();
+  const auto& input = services().input();
   for (const auto& touch : input.touches()) {
     if (touch.phase == platform::TouchPhase::Began && pressStartsHere(touch.position)) {
       startSequence(handlePress(touch.fingerId));
@@ -74,7 +75,7 @@ void PixkitButton::update() {
 }
 
 bool PixkitButton::heldPosition(int finger, Vec2* screen) const {
-  const auto& input = world().input();
+  const auto& input = services().input();
   if (finger == kPointerFinger) {
     *screen = input.pointerPosition();
     return input.pointerHeld();
@@ -95,7 +96,7 @@ void PixkitButton::showFrame(int id) {
 }
 
 void PixkitButton::scaleTo(Vec3 scale) {
-  world().tweens().scale(gameObject(), scale.x, scale.y, scaleTime);
+  services().tweens().scale(gameObject(), scale.x, scale.y, scaleTime);
 }
 
 platform::Sequence PixkitButton::handlePress(int finger) {
@@ -109,8 +110,8 @@ platform::Sequence PixkitButton::handlePress(int finger) {
   }
   playSound(buttonDownSound);
   showFrame(buttonDownSpriteId);
-  if (auto* target = targetObject.get(); target && !ActionDown.empty()) world().sendMessage(*target, ActionDown);
-  if (lifecycle().destroyed) co_return;
+  if (auto* target = targetObject.get(); target && !ActionDown.empty()) sendMessage(*target, ActionDown);
+  if (isDestroyed()) co_return;
   ButtonDownEvent.raise(*this);
 
   Vec2 screen;
@@ -138,10 +139,10 @@ platform::Sequence PixkitButton::handlePress(int finger) {
     playSound(buttonPressedSound);
     showFrame(buttonPressedSpriteId);
     if (auto* target = targetObject.get(); target && !ActionUp.empty()) {
-      if (itemNumber != 0) world().sendMessage(*target, ActionUp, platform::CallArg::integer(itemNumber));
-      else world().sendMessage(*target, ActionUp);
+      if (itemNumber != 0) sendMessage(*target, ActionUp, platform::CallArg::integer(itemNumber));
+      else sendMessage(*target, ActionUp);
     }
-    if (lifecycle().destroyed) co_return;
+    if (isDestroyed()) co_return;
     ButtonUpEvent.raise(*this);
     ButtonPressedEvent.raise(*this);
     if (gameObject().activeInHierarchy()) {

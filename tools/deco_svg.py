@@ -4,6 +4,11 @@ The game rasterises SVG with nanosvg, so everything here writes only plain
 shapes, paths, gradients, opacity and transforms. Overlays that must stay on
 the nail are clipped here in Python (nanosvg has no clipPath): shapes are
 flattened to polygons and cut against the nail outline.
+
+Files go under the repository's content/ folder, or under $CONTENT_OUT when it
+is set (tools/check_generated.sh uses that to compare fresh output with the
+committed files). Every file names the tool that made it, so a tool must call
+made_by(__file__) before it saves anything.
 """
 
 import math
@@ -20,7 +25,16 @@ CREAM = "#fff4e6"
 WHITE = "#ffffff"
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-SPRITES = os.path.join(ROOT, "content", "sprites", "decoration")
+CONTENT = os.environ.get("CONTENT_OUT") or os.path.join(ROOT, "content")
+SPRITES = os.path.join(CONTENT, "sprites", "decoration")
+
+_maker = None
+
+
+def made_by(tool_file):
+    """Names the tool whose files follow, as tools/NAME, in each file's first comment."""
+    global _maker
+    _maker = "tools/" + os.path.basename(tool_file)
 
 
 def f(v):
@@ -62,8 +76,11 @@ class Svg:
         return f"url(#{gid})"
 
     def text(self):
+        if _maker is None:
+            raise RuntimeError("deco_svg.made_by() was not called: every file must name the tool that made it")
         out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-               f'viewBox="0 0 {self.w} {self.h}">']
+               f'viewBox="0 0 {self.w} {self.h}">',
+               f"  <!-- made by {_maker}; edit the tool, not this file -->"]
         if self.comment:
             out.append(f"  <!-- {self.comment} -->")
         if self.defs:

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the benchmarks need.
+# Installs the Debian 12 packages the build, the tests, the benchmarks and the checks in tools/ need.
 # Silent when everything is already there, so ./play and ./test can call it every time.
 set -euo pipefail
 
@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev sqlite3
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth x11-utils
+  clang-format
+  python3 sox libsox-fmt-base espeak-ng
 )
 
 missing=()

@@ -6,7 +6,7 @@ The output is committed; rerun this after changing the art.
 
 import math
 
-from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, PLUM_DARK, YELLOW, Svg, el, f, heart_path, poly_path,
+from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, PLUM_DARK, YELLOW, Svg, el, f, heart_path, made_by, poly_path,
                       rounded_star_path, sparkle_path)
 
 # ------------------------------------------------------------------ expressions
@@ -501,6 +501,7 @@ def jewelery(n):
 
 
 def main():
+    made_by(__file__)
     for i, fn in enumerate(EXPRESSIONS, start=1):
         fn().save(f"expressions/expression_{i}.svg")
     for i, fn in enumerate(STICKERS, start=1):

@@ -11,8 +11,8 @@ import math
 import random
 
 from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, YELLOW, Shape, Svg, area, blob_pts, catmull, chaikin,
-                      circle_pts, clip, clip_polyline, el, f, heart_path, heart_pts, inset, multi_path, poly_path,
-                      sparkle_path, star_pts, tapered, voronoi_cells)
+                      circle_pts, clip, clip_polyline, el, f, heart_path, heart_pts, inset, made_by, multi_path,
+                      poly_path, sparkle_path, star_pts, tapered, voronoi_cells)
 
 # ------------------------------------------------------------------ nails
 NAIL_W, NAIL_H = 70, 100
@@ -713,6 +713,7 @@ def cuff(svg):
 # ------------------------------------------------------------------ main
 
 def main():
+    made_by(__file__)
     for kind in ("round", "square", "almond"):
         bare_nail(kind).save(f"nails/nail_shape_{kind}.svg")
     nail_hint().save("nails/nail_hint.svg")

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the decoration scene, its paint-dot prefab and the sprite sizes it relies on.
+"""Writes the decoration scene, its paint-dot prefab and the whole of content/sprites/sprites.json.
 
 The hand geometry follows the zoom table of the decoration controller: each nail, zoomed, lands upright near
-world (0, -1.13) about 2.2 units tall. Run from the repository root; the output is committed.
+world (0, -1.13) about 2.2 units tall. The output is committed; rerun this after changing it. Files go under the
+repository's content/ folder, or under $CONTENT_OUT when it is set. JSON has no comments, so every file says
+which tool made it in a top-level "generatedBy" key.
 """
 import json
 import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CONTENT = os.path.join(ROOT, "content")
+CONTENT = os.environ.get("CONTENT_OUT") or os.path.join(ROOT, "content")
+GENERATED_BY = "tools/" + os.path.basename(__file__) + "; edit the tool, not this file"
 
 # Nail-sized art is drawn 100 px tall; shown three times larger (3 units) so the nails' own scales, which placed
 # decorations copy, sit near 0.1 to 0.2, where the grow (to 0.3) and shrink (to 0.01) buttons make sense.
@@ -318,22 +321,29 @@ def scene():
         audio("snapShotSound", "shutter"),
         *callouts,
     ]
-    return {"objects": objects}
+    return {"generatedBy": GENERATED_BY, "objects": objects}
 
 
 def paint_dot_prefab():
     # Copied into the paint grid; unseen until the brush gives it a polish dot.
-    return {"object": obj("paintDot", (0, -30, 0), tag="paintDot", scale=(0.62, 0.62), comps=[
+    dot = obj("paintDot", (0, -30, 0), tag="paintDot", scale=(0.62, 0.62), comps=[
         {"type": "SpriteRenderer", "sprite": None, "sortingOrder": 5, "maskInteraction": 1,
          "maskGroup": NAIL_MASK_GROUP},
         {"type": "SpriteMask", "sprite": None, "maskGroup": DOT_MASK_GROUP},
-        collider(0.08, 0.08, depth=0.05)])}
+        collider(0.08, 0.08, depth=0.05)])
+    return {"generatedBy": GENERATED_BY, "object": dot}
+
+
+# The main menu's sprites (content/sprites/menu/, drawn by hand) that need a size or a pivot.
+MENU_SPRITES = {
+    "play_button": {"size": [1.5, 1.5]},
+    "cat_tail": {"pivot": [0.5, 0.06]},
+    "brush": {"pivot": [0.5, 0.05]},
+}
 
 
 def sprite_sizes():
-    path = os.path.join(CONTENT, "sprites", "sprites.json")
-    with open(path) as f:
-        sizes = json.load(f)
+    sizes = {"generatedBy": GENERATED_BY, **MENU_SPRITES}
     nail = [0.7 * ART_SCALE, ART_SCALE]
     for name in ["nail_shape_round", "nail_shape_square", "nail_shape_almond"] + \
             [f"polish_nail_{i}" for i in range(1, 9)] + [f"animal_mask_{i}" for i in range(1, 7)] + \
@@ -342,18 +352,16 @@ def sprite_sizes():
     for prefix, count, px in [("expression", 6, 0.6), ("sticker", 8, 0.6), ("tattoo", 4, 0.5), ("diamond", 4, 0.4)]:
         for i in range(1, count + 1):
             sizes[f"{prefix}_{i}"] = {"size": [px * ART_SCALE, px * ART_SCALE]}
-    for name in ["bg_button", "tick_button", "nail_shape_button", "hand_button", "zoom_in_button",
-                 "zoom_out_button", "home_button", "camera_button"]:
-        sizes[name] = {"size": [2.0, 2.0]}
     # The next button is shown at scale 1 where the others are shown at about half.
-    sizes["next_button"] = {"size": [1.1, 1.1]}
+    for name in ["bg_button", "tick_button", "nail_shape_button", "hand_button", "next_button", "zoom_in_button",
+                 "zoom_out_button", "home_button", "camera_button"]:
+        sizes[name] = {"size": [1.1, 1.1] if name == "next_button" else [2.0, 2.0]}
     sizes["brush_red"] = {"pivot": [0.047, 0.905]}
-    with open(path, "w") as f:
-        json.dump(sizes, f, indent=1)
-        f.write("\n")
+    return sizes
 
 
 def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
@@ -361,6 +369,5 @@ def write(path, data):
 
 if __name__ == "__main__":
     write(os.path.join(CONTENT, "scenes", "decorationScene.json"), scene())
-    os.makedirs(os.path.join(CONTENT, "prefabs"), exist_ok=True)
     write(os.path.join(CONTENT, "prefabs", "msk.json"), paint_dot_prefab())
-    sprite_sizes()
+    write(os.path.join(CONTENT, "sprites", "sprites.json"), sprite_sizes())

@@ -3,6 +3,9 @@
 # espeak-ng (the voice) and sox (everything else). The results are committed,
 # so the game builds without either tool; rerun this after changing a sound.
 # Output is repeatable: espeak-ng is deterministic and sox runs with -R.
+# A sound cannot carry a comment, so content/sounds/decoration/GENERATED.md is
+# written too, naming this tool. With CONTENT_OUT set, everything goes to
+# $CONTENT_OUT/sounds/decoration/ instead.
 #
 #   callout_0..8.ogg  short friendly voice lines (each at most 1.5 s)
 #   fanfare.ogg       happy fanfare when the fifth nail is done (~1.5 s)
@@ -15,7 +18,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-out="${here}/../content/sounds/decoration"
+out="${CONTENT_OUT:-${here}/../content}/sounds/decoration"
 rate=22050        # what the game ships
 synth_rate=44100
 quality=3
@@ -39,7 +42,11 @@ mkdir -p "${out}"
 float=(-r "${synth_rate}" -c 1 -e floating-point -b 32)
 sx() { sox -R -V1 "$@"; }
 sxn() { sox -R -V1 -r "${synth_rate}" -c 1 -n "$@"; }
-ship() { sx "$1" -r "${rate}" -c 1 -C "${quality}" "${out}/$2.ogg" rate -v "${rate}"; }
+shipped=()
+ship() {
+  sx "$1" -r "${rate}" -c 1 -C "${quality}" "${out}/$2.ogg" rate -v "${rate}"
+  shipped+=("$2.ogg")
+}
 
 # ---------------------------------------------------------------- voice callouts
 # A bright, friendly voice; sox then trims the silence, warms it a little
@@ -118,6 +125,14 @@ sx -m -v 0.3 "${work}/k1.wav" -v 0.3 "${work}/k2.wav" -v 0.3 "${work}/k3.wav" -v
 sx "${work}/spark_dry.wav" "${float[@]}" "${work}/sparkle.wav" pad 0 0.1 reverb 25 40 50 channels 1 \
    trim 0 0.4 fade q 0 0.4 0.15 gain -n -6
 ship "${work}/sparkle.wav" sparkle
+
+{
+  echo "# Generated sounds"
+  echo
+  echo "Made by tools/make_decoration_sounds.sh; edit the tool, not these files:"
+  echo
+  printf -- '- %s\n' "${shipped[@]}"
+} >"${out}/GENERATED.md"
 
 for f in "${out}"/*.ogg; do
   printf '%-16s %6.3f s at %s Hz\n' "$(basename "${f}")" "$(soxi -D "${f}")" "$(soxi -r "${f}")"

@@ -7,8 +7,8 @@ committed; rerun this after changing the art. Deterministic.
 import math
 import random
 
-from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, WHITE, YELLOW, Svg, el, f, heart_path, outlined, poly_path,
-                      round_button, rounded_star_path, sparkle_path)
+from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, WHITE, YELLOW, Svg, el, f, heart_path, made_by, outlined,
+                      poly_path, round_button, rounded_star_path, sparkle_path)
 
 # ------------------------------------------------------------------ round tool buttons
 FACES = {
@@ -455,6 +455,7 @@ def photo_frame():
 
 
 def main():
+    made_by(__file__)
     bg_button().save("ui/bg_button.svg")
     tick_button().save("ui/tick_button.svg")
     nail_shape_button().save("ui/nail_shape_button.svg")

@@ -2,7 +2,9 @@
 # Synthesises the menu and loading sounds into content/sounds/ with sox.
 # The results are committed, so the game builds without sox; rerun this after
 # changing a sound. Output is repeatable: sox runs with -R (fixed random seed
-# for the plucked notes and the Ogg stream serial).
+# for the plucked notes and the Ogg stream serial). A sound cannot carry a
+# comment, so content/sounds/GENERATED.md is written too, naming this tool.
+# With CONTENT_OUT set, everything goes to $CONTENT_OUT/sounds/ instead.
 #
 #   click.ogg       soft pop for buttons (~0.1 s)
 #   chime.ogg       short happy three-note chime
@@ -12,7 +14,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-out="${here}/../content/sounds"
+out="${CONTENT_OUT:-${here}/../content}/sounds"
 rate=22050        # what the game ships
 synth_rate=44100  # what sox's pluck needs; everything is made at this rate first
 quality=3
@@ -39,7 +41,11 @@ sx() { sox -R -V1 "$@"; }
 # the null input, or sample counts in the effects are read at sox's default rate.
 sxn() { local ch="$1"; shift; sox -R -V1 -r "${synth_rate}" -c "${ch}" -n "$@"; }
 # ship FILE NAME: resample to the shipped rate and encode.
-ship() { sx "$1" -r "${rate}" -c 1 -C "${quality}" "${out}/$2.ogg" rate -v "${rate}"; }
+shipped=()
+ship() {
+  sx "$1" -r "${rate}" -c 1 -C "${quality}" "${out}/$2.ogg" rate -v "${rate}"
+  shipped+=("$2.ogg")
+}
 
 # note NAME -> frequency in Hz (equal temperament, A4 = 440); "r" is a rest.
 freq() {
@@ -141,6 +147,16 @@ loop_samples=$((64 * eighth))
 sx "${work}/dry.wav" "${work}/dry.wav" "${float[@]}" "${work}/music.wav" \
    lowpass 3200 reverb 35 50 60 channels 1 trim "${loop_samples}s" "${loop_samples}s" gain -n -12
 ship "${work}/music.wav" menu_music
+
+{
+  echo "# Generated sounds"
+  echo
+  echo "Made by tools/make_sounds.sh; edit the tool, not these files:"
+  echo
+  printf -- '- %s\n' "${shipped[@]}"
+  echo
+  echo "The sounds in decoration/ are listed in decoration/GENERATED.md."
+} >"${out}/GENERATED.md"
 
 for f in click chime menu_music; do
   printf '%-16s %s samples at %s Hz\n' "${f}.ogg" "$(soxi -s "${out}/${f}.ogg")" "$(soxi -r "${out}/${f}.ogg")"

@@ -234,7 +234,7 @@ void Animator::reset() {
 void Animator::update() {
   const AnimatorState* s = current();
   if (!s) return;
-  const double dt = world().deltaTime();
+  const double dt = services().deltaTime();
   if (dt > 0 && std::isfinite(dt)) time_ += dt;
   const double length = s->length();
   if (s->loop)

@@ -18,7 +18,7 @@ void AudioSource::describeState(nlohmann::ordered_json& out) const { out["plays"
 
 void AudioSource::play() {
   ++plays_;
-  Audio& audio = world().audio();
+  Audio& audio = services().audio();
   audio.stop(voice_);
   voice_ = {};
   if (!clip) {
@@ -32,13 +32,13 @@ void AudioSource::play() {
 void AudioSource::playOneShot(const SoundRef& sound) {
   ++plays_;
   if (!sound) return;
-  Audio& audio = world().audio();
+  Audio& audio = services().audio();
   std::erase_if(oneShots_, [&](const Voice& v) { return !audio.isPlaying(v); });
   if (Voice v = audio.play(sound, false, volume); v.valid()) oneShots_.push_back(v);
 }
 
 void AudioSource::stop() {
-  Audio& audio = world().audio();
+  Audio& audio = services().audio();
   audio.stop(voice_);
   voice_ = {};
   for (auto& v : oneShots_) audio.stop(v);
@@ -46,7 +46,7 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isPlaying() const {
-  const Audio& audio = world().audio();
+  const Audio& audio = services().audio();
   if (audio.isPlaying(voice_)) return true;
   for (auto& v : oneShots_)
     if (audio.isPlaying(v)) return true;

@@ -239,6 +239,7 @@ void applySpriteMetadata(Assets& assets, const ContentFiles& files, const fs::pa
   if (!readJsonFile(file.string(), meta, why)) return logError(where + ": " + why);
   if (!meta.is_object()) return logError(where + ": expected an object of sprite names, got " + jsonTypeName(meta));
   for (auto& [name, entry] : meta.items()) {
+    if (name == kGeneratedByKey) continue;  // the tool that wrote the file, for people
     const std::string pointer = where + ": /" + jsonPointerToken(name);
     SpriteRef existing = assets.sprite(name);
     if (!existing) {

@@ -139,13 +139,12 @@ bool FieldCodec<ObjectRef>::load(ObjectRef& out, const nlohmann::json& v, FieldL
 }
 
 void FieldCodec<ObjectRef>::copy(ObjectRef& d, const ObjectRef& s, const CopyRemap& remap) {
-  const SlotId mapped = remap.map(s.id());
-  d = ObjectRef(resolveObject(mapped));
+  d = ObjectRef(s.withId(remap.map(s.id())).get());
 }
 
-bool loadComponentRef(std::function<void(const SlotId&)> assign, const std::type_info& type, const nlohmann::json& v,
+bool loadComponentRef(std::function<void(Component*)> assign, const std::type_info& type, const nlohmann::json& v,
                       FieldLoad& ctx) {
-  assign(SlotId{});
+  assign(nullptr);
   if (v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty())) return true;
   if (!v.is_string()) return ctx.error(std::string("expected an object name, got ") + jsonTypeName(v)), false;
   if (!ctx.deferred || !ctx.findObject) return ctx.error("object references are not allowed here"), false;
@@ -154,7 +153,7 @@ bool loadComponentRef(std::function<void(const SlotId&)> assign, const std::type
     GameObject* o = ctx.findObject(name, why);
     if (!o) return ctx.error(why);
     for (auto& c : o->components())
-      if (!c->lifecycle().destroyed && typeid(*c) == type) return assign(c->slotId());
+      if (!c->isDestroyed() && typeid(*c) == type) return assign(c.get());
     ctx.error("object \"" + name + "\" has no " + componentTypeName(type));
   });
   return true;

@@ -11,6 +11,7 @@
 
 #include "platform/content/assets.h"
 #include "platform/core/math.h"
+#include "platform/scene/copy_remap.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/handle.h"
 
@@ -25,20 +26,11 @@ struct FieldLoad {
   std::function<GameObject*(const std::string& name, std::string& why)> findObject;
   // Work that must wait until every object of the file exists (references).
   std::vector<std::function<void()>>* deferred = nullptr;
-  // Folder with prefabs/ (World::options().contentDir), for checking prefab names.
+  // Folder with prefabs/ (the engine's content folder), for checking prefab names.
   std::string contentDir;
 
   void error(const std::string& why) const {
     if (errors) errors->push_back(where + ": " + why);
-  }
-};
-
-// Maps originals to copies while a tree of objects is copied.
-struct CopyRemap {
-  std::unordered_map<SlotId, SlotId, SlotIdHash> ids;
-  SlotId map(const SlotId& id) const {
-    auto it = ids.find(id);
-    return it == ids.end() ? id : it->second;
   }
 };
 
@@ -154,16 +146,16 @@ struct FieldCodec<ObjectRef> {
 };
 
 // Resolve a named object's component of `type` into `id`, reporting what is missing.
-bool loadComponentRef(std::function<void(const SlotId&)> assign, const std::type_info& type, const nlohmann::json& v,
+bool loadComponentRef(std::function<void(Component*)> assign, const std::type_info& type, const nlohmann::json& v,
                       FieldLoad& ctx);
 
 template <class T>
 struct FieldCodec<CompRef<T>> {
   // The name (or path) of an object carrying a T.
   static bool load(CompRef<T>& out, const nlohmann::json& v, FieldLoad& ctx) {
-    return loadComponentRef([&out](const SlotId& id) { out.setId(id); }, typeid(T), v, ctx);
+    return loadComponentRef([&out](Component* c) { out = CompRef<T>(dynamic_cast<T*>(c)); }, typeid(T), v, ctx);
   }
-  static void copy(CompRef<T>& d, const CompRef<T>& s, const CopyRemap& remap) { d.setId(remap.map(s.id())); }
+  static void copy(CompRef<T>& d, const CompRef<T>& s, const CopyRemap& remap) { d = s.withId(remap.map(s.id())); }
   static nlohmann::json show(const CompRef<T>& v) {
     if (auto* c = v.get()) return c->gameObject().name();
     return nullptr;

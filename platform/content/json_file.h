@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// The key with which a generated content file names the tool that wrote it; loaders skip it.
+inline constexpr const char* kGeneratedByKey = "generatedBy";
+
 // False (with `why` set, e.g. "cannot read the file") when the file is missing, unreadable or not JSON.
 bool readJsonFile(const std::string& path, nlohmann::json& out, std::string& why);
 

@@ -30,13 +30,16 @@ constexpr const char* kObjectKeys = "name, tag, active, position, rotation, scal
 class FileLoader {
  public:
   FileLoader(World& world, std::string file, int scene, std::vector<std::string>& errors)
-      : world_(world), file_(std::move(file)), scene_(scene), errors_(errors) {
-    base_.assets = &world.assets();
+      : world_(world), file_(std::move(file)), sceneBefore_(world.currentScene()), errors_(errors) {
+    // Every object of the file joins the scene (or the prefab resources).
+    world_.setSceneForNewObjects(scene);
+    base_.assets = world.services().assetStore;
     base_.errors = &errors_;
     base_.deferred = &deferred_;
-    base_.contentDir = world.options().contentDir;
+    base_.contentDir = world.services().contentDir;
     base_.findObject = [this](const std::string& ref, std::string& why) { return findObject(ref, why); };
   }
+  ~FileLoader() { world_.setSceneForNewObjects(sceneBefore_); }
   FileLoader(const FileLoader&) = delete;
   FileLoader& operator=(const FileLoader&) = delete;
 
@@ -71,7 +74,7 @@ class FileLoader {
 
   World& world_;
   std::string file_;
-  int scene_;
+  int sceneBefore_;
   std::vector<std::string>& errors_;
   FieldLoad base_;
   std::vector<GameObject*> objects_;  // every object of the file, in file order
@@ -94,7 +97,6 @@ GameObject* FileLoader::loadObject(const json& j, const std::string& pointer, Ga
     name = it->get<std::string>();
   }
   GameObject& o = world_.createObject(name, parent);
-  o.setScene(scene_);
   objects_.push_back(&o);
   if (!parent) roots_.push_back(&o);
 
@@ -110,7 +112,7 @@ GameObject* FileLoader::loadObject(const json& j, const std::string& pointer, Ga
         error(at, std::string("expected a text, got ") + jsonTypeName(value));
     } else if (key == "active") {
       if (value.is_boolean())
-        o.setActiveRaw(value.get<bool>());
+        o.setActive(value.get<bool>());  // no hook runs: objects are made active
       else
         error(at, std::string("expected true or false, got ") + jsonTypeName(value));
     } else if (key == "position" || key == "rotation" || key == "scale") {
@@ -185,7 +187,7 @@ void FileLoader::loadComponent(GameObject& o, const json& c, const std::string& 
     if (key == "type") continue;
     if (key == "enabled") {
       if (value.is_boolean())
-        component.setEnabledSilently(value.get<bool>());
+        component.setEnabled(value.get<bool>());  // silent before its creation hook
       else
         error(at, std::string("expected true or false, got ") + jsonTypeName(value));
       continue;
@@ -302,7 +304,7 @@ void logReport(const ContentReport& report) {
 
 ContentReport loadSceneFile(World& world, const std::string& path, int sceneId) {
   ContentReport report;
-  const std::string shown = contentDisplayPath(path, world.options().contentDir);
+  const std::string shown = contentDisplayPath(path, world.services().contentDir);
   json doc;
   if (readContentFile(path, shown, doc, report)) {
     FileLoader loader(world, shown, sceneId, report.errors);
@@ -311,7 +313,8 @@ ContentReport loadSceneFile(World& world, const std::string& path, int sceneId) 
         loader.error("", std::string("a scene file is an object with \"objects\" (a list), got ") + jsonTypeName(doc));
       } else {
         for (auto& [key, value] : doc.items())
-          if (key != "objects") loader.error("/" + jsonPointerToken(key), "unknown key (a scene file has \"objects\")");
+          if (key != "objects" && key != kGeneratedByKey)
+            loader.error("/" + jsonPointerToken(key), "unknown key (a scene file has \"objects\")");
         auto objects = doc.find("objects");
         if (objects == doc.end()) {
           loader.error("", "a scene file needs \"objects\" (a list)");
@@ -335,7 +338,7 @@ GameObject* loadPrefabFile(World& world, const std::string& path, ContentReport*
   ContentReport local;
   ContentReport& r = report ? *report : local;
   r = ContentReport{};
-  const std::string shown = contentDisplayPath(path, world.options().contentDir);
+  const std::string shown = contentDisplayPath(path, world.services().contentDir);
   json doc;
   GameObject* root = nullptr;
   if (readContentFile(path, shown, doc, r)) {
@@ -345,7 +348,8 @@ GameObject* loadPrefabFile(World& world, const std::string& path, ContentReport*
         loader.error("", std::string("a prefab file is an object with \"object\", got ") + jsonTypeName(doc));
       } else {
         for (auto& [key, value] : doc.items())
-          if (key != "object") loader.error("/" + jsonPointerToken(key), "unknown key (a prefab file has \"object\")");
+          if (key != "object" && key != kGeneratedByKey)
+            loader.error("/" + jsonPointerToken(key), "unknown key (a prefab file has \"object\")");
         auto object = doc.find("object");
         if (object == doc.end())
           loader.error("", "a prefab file needs \"object\"");

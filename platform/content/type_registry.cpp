@@ -34,6 +34,26 @@ const ClassInfo* TypeRegistry::of(const Component& component) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
+std::string_view TypeRegistry::nameOf(const Component& component) const {
+  const ClassInfo* info = of(component);
+  return info ? std::string_view(info->name) : std::string_view();
+}
+
+bool TypeRegistry::hasOperation(const Component& component, std::string_view op) const {
+  const ClassInfo* info = of(component);
+  return info && info->operation(op);
+}
+
+std::unique_ptr<Component> TypeRegistry::makeLike(const Component& component) const {
+  const ClassInfo* info = of(component);
+  return info ? info->make() : nullptr;
+}
+
+void TypeRegistry::copyFields(Component& to, const Component& from, const CopyRemap& remap) const {
+  if (const ClassInfo* info = of(from))
+    for (auto& f : info->fields) f.copy(to, from, remap);
+}
+
 std::vector<std::string> TypeRegistry::names() const {
   std::vector<std::string> out;
   for (auto& [name, info] : byName_) out.push_back(name);

@@ -15,7 +15,8 @@
 #include "platform/content/field_codec.h"
 #include "platform/core/sequence.h"
 #include "platform/scene/component.h"
-#include "platform/scene/world.h"
+#include "platform/scene/component_types.h"
+#include "platform/scene/game_object.h"
 
 namespace platform {
 
@@ -119,7 +120,7 @@ class ClassBuilder {
   ClassInfo& info_;
 };
 
-class TypeRegistry {
+class TypeRegistry : public ComponentTypes {
  public:
   // The registry of this program.
   static TypeRegistry& global();
@@ -141,6 +142,12 @@ class TypeRegistry {
   const ClassInfo* byName(std::string_view name) const;
   const ClassInfo* of(const Component& component) const;
   std::vector<std::string> names() const;
+
+  // What the object store asks of component classes.
+  std::string_view nameOf(const Component& component) const override;
+  bool hasOperation(const Component& component, std::string_view op) const override;
+  std::unique_ptr<Component> makeLike(const Component& component) const override;
+  void copyFields(Component& to, const Component& from, const CopyRemap& remap) const override;
 
  private:
   std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;

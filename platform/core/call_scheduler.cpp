@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/scene/world.h"
-
 namespace platform {
 
 void CallScheduler::schedule(const SlotId& component, std::string op, double dueTime) {
@@ -14,7 +12,7 @@ void CallScheduler::cancel(const SlotId& component) {
   std::erase_if(calls_, [&](const Call& c) { return c.component == component; });
 }
 
-void CallScheduler::runDue(World& world, double time) {
+void CallScheduler::runDue(double time, const std::function<void(const SlotId&, const std::string&)>& call) {
   // The tolerance lets fixed steps of 1/60 s reach a delay such as 0.3 s in exactly 18 frames.
   auto isDue = [time](const Call& c) { return time + 1e-7 >= c.due; };
   std::vector<Call> due;
@@ -29,7 +27,7 @@ void CallScheduler::runDue(World& world, double time) {
     auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& p) { return p.order == c.order; });
     if (it == calls_.end()) continue;
     calls_.erase(it);
-    if (auto* comp = world.resolveComponentId(c.component)) world.callOn(*comp, c.op);
+    call(c.component, c.op);
   }
 }
 

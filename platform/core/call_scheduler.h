@@ -1,10 +1,11 @@
 // Scheduled calls: a named operation of one component, run after a delay of game time.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/scene/handle.h"
+#include "platform/core/slot_id.h"
 
 namespace platform {
 
@@ -13,8 +14,9 @@ class CallScheduler {
   void schedule(const SlotId& component, std::string op, double dueTime);
   // Drop every scheduled call of this component.
   void cancel(const SlotId& component);
-  // Run the calls due at `time`, in the order they fall due; calls for a component that is gone are dropped.
-  void runDue(World& world, double time);
+  // Run the calls due at `time`, in the order they fall due, through `call` (which drops calls for a
+  // component that is gone).
+  void runDue(double time, const std::function<void(const SlotId& component, const std::string& op)>& call);
   size_t pending() const { return calls_.size(); }
 
  private:

@@ -1,4 +1,4 @@
-// Small value types shared by every subsystem: vectors, colours, rectangles.
+// Small value types shared by every subsystem: vectors, colours, rectangles, rays.
 #pragma once
 
 #include <cmath>
@@ -32,6 +32,11 @@ struct Color {
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
+// A ray from a camera: starts at `origin`, goes along +z (orthographic cameras look straight ahead).
+struct Ray {
+  Vec3 origin;
 };
 
 inline constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "platform/log/log.h"
-
 namespace platform {
 
-void Sequence::promise_type::unhandled_exception() noexcept {
-  logError("a timed sequence stopped on an unexpected exception");
+void Sequence::promise_type::unhandled_exception() noexcept { failed = true; }
+
+void SequenceRunner::checkFailed(const Sequence& sequence) const {
+  if (sequence.failed() && report_) report_("a timed sequence stopped on an unexpected exception");
 }
 
 void SequenceRunner::add(const SlotId& owner, Sequence sequence) {
+  checkFailed(sequence);
   if (sequence.done()) return;
+  sequence.stampWait(clock_->time(), clock_->frame());
   entries_.push_back({owner, std::move(sequence), false});
 }
 
@@ -21,7 +23,9 @@ void SequenceRunner::stopAll(const SlotId& owner) {
   if (depth_ == 0) sweep();
 }
 
-void SequenceRunner::resumeDue(double time, uint64_t frame) {
+void SequenceRunner::resumeDue() {
+  const double time = clock_->time();
+  const uint64_t frame = clock_->frame();
   ++depth_;
   // Sequences added while resuming wait for the next frame.
   const size_t count = entries_.size();
@@ -30,6 +34,8 @@ void SequenceRunner::resumeDue(double time, uint64_t frame) {
     if (entries_[i].stopped || !entries_[i].sequence.ready(time, frame)) continue;
     Sequence running = std::move(entries_[i].sequence);
     running.resume();
+    checkFailed(running);
+    running.stampWait(time, frame);
     // Put it back unless it was stopped meanwhile (then its frame is destroyed here, after it suspended).
     if (!entries_[i].stopped) entries_[i].sequence = std::move(running);
   }

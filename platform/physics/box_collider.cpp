@@ -16,7 +16,7 @@ uint64_t gNextColliderOrder = 1;
 
 BoxCollider::BoxCollider() : creationOrder_(gNextColliderOrder++) {}
 
-void BoxCollider::awake() { world().physics().registerCollider(*this); }
+void BoxCollider::awake() { services().physics().registerCollider(*this); }
 
 void BoxCollider::describeState(nlohmann::ordered_json& out) const {
   out["size"] = {size.x, size.y};

@@ -51,10 +51,10 @@ std::vector<CompRef<Component>> listeners(const GameObject& object) {
 
 template <class Fn>
 void sendToObject(World& world, const SlotId& colliderId, Fn&& hook) {
-  auto* collider = world.resolveComponentId(colliderId);
+  auto* collider = world.componentAt(colliderId);
   if (!collider) return;
   for (auto& ref : listeners(collider->gameObject()))
-    if (Component* c = world.resolveComponentId(ref.id()); c && c->isActiveAndEnabled()) hook(*c);
+    if (Component* c = world.componentAt(ref.id()); c && c->isActiveAndEnabled()) hook(*c);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void sendToObject(World& world, const SlotId& colliderId, Fn&& hook) {
 void Physics::registerCollider(const BoxCollider& collider) { colliders_.push_back(collider.slotId()); }
 
 BoxCollider* Physics::pressedCollider(const World& world) const {
-  return static_cast<BoxCollider*>(world.resolveComponentId(pressedCollider_));
+  return static_cast<BoxCollider*>(world.componentAt(pressedCollider_));
 }
 
 // --- Triggers ------------------------------------------------------------------------------------
@@ -74,7 +74,7 @@ void Physics::collectBodies(World& world) {
   for (size_t k = 0; k < colliders_.size(); ++k) {
     // Only colliders register here, and a live slot id names the same component it did; the slot
     // generation makes a reused slot read as gone, and gone colliders leave the list.
-    auto* c = static_cast<BoxCollider*>(world.resolveComponentId(colliders_[k]));
+    auto* c = static_cast<BoxCollider*>(world.componentAt(colliders_[k]));
     if (!c) continue;
     colliders_[kept++] = colliders_[k];
     if (!c->isActiveAndEnabled()) continue;
@@ -214,10 +214,10 @@ void Physics::step(World& world) {
   for (auto& [a, b] : entered) {
     // Each side hears about the other's collider, as long as both are still there.
     sendToObject(world, a, [&](Component& c) {
-      if (auto* other = static_cast<BoxCollider*>(world.resolveComponentId(b))) c.onTriggerEnter(*other);
+      if (auto* other = static_cast<BoxCollider*>(world.componentAt(b))) c.onTriggerEnter(*other);
     });
     sendToObject(world, b, [&](Component& c) {
-      if (auto* other = static_cast<BoxCollider*>(world.resolveComponentId(a))) c.onTriggerEnter(*other);
+      if (auto* other = static_cast<BoxCollider*>(world.componentAt(a))) c.onTriggerEnter(*other);
     });
   }
 }
@@ -232,7 +232,7 @@ std::vector<RaycastHit> Physics::raycastAll(World& world, const Ray& ray, float 
   std::vector<Candidate> found;
   const Vec2 p{ray.origin.x, ray.origin.y};
   for (auto& id : colliders_) {
-    auto* c = static_cast<BoxCollider*>(world.resolveComponentId(id));
+    auto* c = static_cast<BoxCollider*>(world.componentAt(id));
     if (!c || !c->isActiveAndEnabled() || !c->containsPoint(p)) continue;
     const float z = c->nearZ();
     const float distance = z - ray.origin.z;
@@ -255,11 +255,10 @@ std::optional<RaycastHit> Physics::raycast(World& world, const Ray& ray, float m
   return hits.front();
 }
 
-void Physics::dispatchPointerHooks(World& world) {
-  const Input& input = world.input();
+void Physics::dispatchPointerHooks(World& world, const Input& input) {
   if (input.pointerPressedThisFrame()) {
     pressedCollider_ = {};
-    if (Camera* camera = world.mainCamera())
+    if (Camera* camera = findMainCamera(world))
       if (auto hit = raycast(world, camera->screenPointToRay(input.pointerPosition()))) {
         pressedCollider_ = hit->collider->slotId();
         sendToObject(world, pressedCollider_, [](Component& c) { c.onPointerDown(); });

@@ -13,12 +13,8 @@ namespace platform {
 
 class BoxCollider;
 class GameObject;
+class Input;
 class World;
-
-// A ray from a camera: starts at `origin`, goes along +z (orthographic cameras look straight ahead).
-struct Ray {
-  Vec3 origin;
-};
 
 struct RaycastHit {
   BoxCollider* collider = nullptr;
@@ -35,7 +31,7 @@ class Physics {
   std::vector<RaycastHit> raycastAll(World& world, const Ray& ray, float maxDistance = 1e9f) const;
   std::optional<RaycastHit> raycast(World& world, const Ray& ray, float maxDistance = 1e9f) const;
   // Press, drag and release hooks for the primary pointer: to the collider hit at the press.
-  void dispatchPointerHooks(World& world);
+  void dispatchPointerHooks(World& world, const Input& input);
 
   // Pairs overlapping at the last step (with at least one trigger).
   size_t touchingPairs() const { return touching_.size(); }

@@ -7,8 +7,8 @@ namespace platform {
 
 float Camera::aspect() const {
   if (forcedAspect_ > 0) return forcedAspect_;
-  const World& w = world();
-  return w.screenHeight() > 0 ? float(w.screenWidth()) / float(w.screenHeight()) : 1.5f;
+  const Services& s = services();
+  return s.screenHeight > 0 ? float(s.screenWidth) / float(s.screenHeight) : 1.5f;
 }
 
 Rect Camera::viewRect() const {
@@ -18,20 +18,30 @@ Rect Camera::viewRect() const {
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
-  const World& w = world();
+  const Services& s = services();
   const Rect v = viewRect();
-  const float sw = float(std::max(1, w.screenWidth())), sh = float(std::max(1, w.screenHeight()));
+  const float sw = float(std::max(1, s.screenWidth)), sh = float(std::max(1, s.screenHeight));
   const Vec3 c = gameObject().position();
   return {v.x + screen.x / sw * v.w, v.y + screen.y / sh * v.h, c.z + screen.z};
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 p) const {
-  const World& w = world();
+  const Services& s = services();
   const Rect v = viewRect();
   const Vec3 c = gameObject().position();
-  return {(p.x - v.x) / v.w * float(w.screenWidth()), (p.y - v.y) / v.h * float(w.screenHeight()), p.z - c.z};
+  return {(p.x - v.x) / v.w * float(s.screenWidth), (p.y - v.y) / v.h * float(s.screenHeight), p.z - c.z};
 }
 
 Ray Camera::screenPointToRay(Vec2 screen) const { return {screenToWorldPoint({screen.x, screen.y, 0})}; }
+
+Camera* findMainCamera(const World& world) {
+  Camera* first = nullptr;
+  for (Camera* cam : world.activeComponents<Camera>()) {
+    if (!cam->isActiveAndEnabled()) continue;
+    if (cam->gameObject().tag() == "MainCamera") return cam;
+    if (!first) first = cam;
+  }
+  return first;
+}
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/core/math.h"
-#include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -33,5 +32,8 @@ class Camera : public Component {
  private:
   float forcedAspect_ = 0;
 };
+
+// The main camera of a store: the first active camera tagged "MainCamera", else the first active camera.
+Camera* findMainCamera(const World& world);
 
 }  // namespace platform

@@ -21,7 +21,7 @@ void ParticleSystem::awake() {
   if (playOnAwake) play();
 }
 
-void ParticleSystem::update() { advance(float(world().deltaTime())); }
+void ParticleSystem::update() { advance(float(services().deltaTime())); }
 
 void ParticleSystem::play() {
   // The same seed gives the same sparkles each time it plays.

@@ -3,15 +3,9 @@
 #include "platform/content/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_frames.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/aspect_ratio_fitter.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/raw_image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 
 namespace platform {
 
@@ -21,13 +15,7 @@ void registerRenderTypes() {
   types.add<SpriteRenderer>("SpriteRenderer");
   types.add<SpriteMask>("SpriteMask");
   types.add<ParticleSystem>("ParticleSystem");
-  types.add<Canvas>("Canvas");
-  types.add<RectTransform>("RectTransform");
-  types.add<Image>("Image");
-  types.add<Text>("Text");
-  types.add<Button>("Button");
-  types.add<RawImage>("RawImage");
-  types.add<AspectRatioFitter>("AspectRatioFitter");
+  types.add<SpriteFrames>("SpriteFrames");
 }
 
 }  // namespace platform

@@ -1,10 +1,9 @@
-// Registers the drawing and UI component classes with the type registry.
+// Registers the drawing component classes with the type registry.
 #pragma once
 
 namespace platform {
 
-// Camera, SpriteRenderer, SpriteMask, ParticleSystem, Canvas, RectTransform, Image, Text, Button,
-// RawImage and AspectRatioFitter. Safe to call more than once.
+// Camera, SpriteRenderer, SpriteMask, ParticleSystem and SpriteFrames. Safe to call more than once.
 void registerRenderTypes();
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 namespace platform {
 
 const SpriteCollection* SpriteFrames::resolve() const {
-  const SpriteCollection* c = world().assets().collection(collection);
+  const SpriteCollection* c = services().assets().collection(collection);
   if (!c && !reported_) {
     reported_ = true;
     logError("\"" + gameObject().name() + "\": no sprite collection named \"" + collection + "\"");

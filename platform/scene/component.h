@@ -8,6 +8,7 @@
 
 #include "platform/core/sequence.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/services.h"
 
 namespace platform {
 
@@ -35,7 +36,10 @@ class Component {
   virtual void describeState(nlohmann::ordered_json& /*out*/) const {}
 
   GameObject& gameObject() const { return *object_; }
+  // The object store this component's object lives in.
   World& world() const;
+  // The engine's services (clock, tweens, input, audio, settings, assets...).
+  const Services& services() const;
   const SlotId& slotId() const { return id_; }
   // The class name the type registry knows it by.
   std::string_view typeName() const;
@@ -44,6 +48,8 @@ class Component {
   void setEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Whether it has been destroyed (its memory lives on until the end of the frame).
+  bool isDestroyed() const { return life_.destroyed; }
 
   // Run a timed sequence owned by this component; it ends when the component or its scene goes.
   void startSequence(Sequence sequence);
@@ -53,22 +59,21 @@ class Component {
   void invoke(std::string_view op, double delaySeconds);
   void cancelInvokes();
 
-  // Internal state the world keeps; not for game code.
+ private:
+  friend class World;
+  friend class GameObject;
+  template <class T>
+  friend class CompRef;
+
+  // What the store keeps of the hooks this component has had.
   struct Lifecycle {
     bool awoken = false;
     bool started = false;
     bool destroyed = false;
     bool startQueued = false;
   };
-  Lifecycle& lifecycle() { return life_; }
-  void attach(GameObject* object, const SlotId& id) {
-    object_ = object;
-    id_ = id;
-  }
-  // Set by content and copying without side effects.
-  void setEnabledSilently(bool on) { enabled_ = on; }
+  const StoreLink& storeLink() const;
 
- private:
   GameObject* object_ = nullptr;
   SlotId id_;
   bool enabled_ = true;
@@ -77,7 +82,10 @@ class Component {
 
 template <class T>
 CompRef<T>::CompRef(const T* component) {
-  if (component) id_ = static_cast<const Component*>(component)->slotId();
+  if (!component) return;
+  const Component* c = component;
+  id_ = c->slotId();
+  link_ = c->storeLink();
 }
 
 }  // namespace platform

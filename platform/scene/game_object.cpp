@@ -47,15 +47,23 @@ Frame2D worldFrame(const GameObject& o) {
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
+const Services& GameObject::services() const { return world_->services(); }
+
+ObjectRef::ObjectRef(const GameObject* object) {
+  if (!object) return;
+  id_ = object->slotId();
+  link_ = object->world().link();
+}
+
 bool GameObject::activeInHierarchy() const {
-  if (destroyed || isAsset()) return false;
+  if (destroyed_ || isAsset()) return false;
   for (const GameObject* o = this; o; o = o->parent())
     if (!o->active_) return false;
   return true;
 }
 
 void GameObject::setActive(bool on) {
-  if (active_ == on || destroyed) return;
+  if (active_ == on || destroyed_) return;
   active_ = on;
   if (on) world_->runCreationHooks(*this);
 }
@@ -101,8 +109,8 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const { return worldFrame(*th
 GameObject* GameObject::parent() const { return parent_.get(); }
 
 void GameObject::setParent(GameObject* newParent, bool keepWorld) {
-  if (newParent == parent() || destroyed) return;
-  if (newParent && newParent->destroyed) {
+  if (newParent == parent() || destroyed_) return;
+  if (newParent && newParent->destroyed_) {
     logError("\"" + name_ + "\" cannot become a child of the destroyed object \"" + newParent->name() + "\"");
     return;
   }
@@ -164,16 +172,16 @@ Component& GameObject::adoptComponent(std::unique_ptr<Component> component, bool
   Component& c = *component;
   components_.push_back(std::move(component));
   world_->registerComponent(*this, c);
-  if (destroyed) {
+  if (destroyed_) {
     // Torn down at once so no handle outlives the object's memory.
     logError("\"" + name_ + "\" is destroyed; a component added to it is destroyed with it");
     world_->destroyNow(c);
     return c;
   }
   if (runCreationHook && activeInHierarchy()) {
-    c.lifecycle().awoken = true;
+    c.life_.awoken = true;
     c.awake();
-    if (!c.lifecycle().destroyed && c.enabled()) world_->queueStart(c);
+    if (!c.life_.destroyed && c.enabled()) world_->queueStart(c);
   }
   return c;
 }

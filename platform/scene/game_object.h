@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/services.h"
 
 namespace platform {
 
@@ -23,7 +24,9 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
 
+  // The object store it lives in, and the engine's services.
   World& world() const { return *world_; }
+  const Services& services() const;
   const SlotId& slotId() const { return id_; }
   ObjectRef ref() const { return ObjectRef(this); }
 
@@ -33,6 +36,8 @@ class GameObject {
   void setTag(std::string tag) { tag_ = std::move(tag); }
 
   bool activeSelf() const { return active_; }
+  // Whether it has been destroyed (its memory lives on until the end of the frame).
+  bool isDestroyed() const { return destroyed_; }
   bool activeInHierarchy() const;
   // Activating an object for the first time runs the creation hooks of its components.
   void setActive(bool on);
@@ -76,14 +81,14 @@ class GameObject {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->lifecycle().destroyed) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->lifecycle().destroyed) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
     return out;
   }
   template <class T>
@@ -101,20 +106,16 @@ class GameObject {
     adoptComponent(std::move(owned));
     return ref;
   }
-  // Attach a component made elsewhere (by the type registry); runs its creation hook if the object is active.
+  // Attach a component made elsewhere (by the type registry); runs its creation hook if the object is
+  // active, unless `runCreationHook` is false (content and copies, whose hooks run when the tree is done).
   Component& adoptComponent(std::unique_ptr<Component> component, bool runCreationHook = true);
 
-  // Internal, for the world.
-  void setSlot(const SlotId& id) { id_ = id; }
-  void setScene(int scene) { scene_ = scene; }
-  std::vector<std::unique_ptr<Component>>& mutableComponents() { return components_; }
-  std::vector<ObjectRef>& mutableChildren() { return children_; }
-  void setParentRaw(const ObjectRef& parent) { parent_ = parent; }
-  void setActiveRaw(bool on) { active_ = on; }
-  bool destroyed = false;
-  bool destroyQueued = false;
-
  private:
+  friend class World;
+  friend class ObjectRef;
+
+  bool destroyed_ = false;
+  bool destroyQueued_ = false;
   World* world_;
   SlotId id_;
   std::string name_;

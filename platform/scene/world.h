@@ -1,70 +1,43 @@
-// The world: every scene object and component, the loaded scenes, the frame loop and the services the
-// components reach. Tests make a fresh World per test; the program makes one.
+// The object store: every scene object and component of a running game, with ids and generations,
+// creating, copying, finding and destroying, keeping across scene loads, and the bookkeeping of which
+// hooks each component has had. The frame loop above it decides when hooks run; the store runs them.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/game_clock.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/services.h"
 
 namespace platform {
 
-class TypeRegistry;
-class Assets;
-class TweenService;
-class Physics;
-class Input;
-class Audio;
-class SettingsStore;
-class Camera;
-class SequenceRunner;
-class CallScheduler;
-
-// An argument of a call by name: none, one integer or one text.
-struct CallArg {
-  enum class Kind { None, Int, Text } kind = Kind::None;
-  int value = 0;
-  std::string text;
-  static CallArg none() { return {}; }
-  static CallArg integer(int v) { return {Kind::Int, v, {}}; }
-  static CallArg textual(std::string t) { return {Kind::Text, 0, std::move(t)}; }
-};
-
-struct WorldOptions {
-  std::string contentDir;          // folder with scenes/, prefabs/, sprites/, sounds/
-  std::string settingsPath;        // settings store file; empty: kept in memory only
-  bool silent = true;              // no audio device
-  int screenWidth = 1200, screenHeight = 800;
-};
+class ComponentTypes;
 
 class World {
  public:
-  explicit World(WorldOptions options);
+  World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+  // Tears everything down through the one teardown path; handles into it read empty afterwards.
   ~World();
 
-  // The world that is running now (the last one made that still exists), or nullptr.
-  static World* current();
-  uint64_t serial() const { return serial_; }
-  const WorldOptions& options() const { return options_; }
-
-  // --- Frame loop -----------------------------------------------------------------------------
-  // One frame of `dt` seconds: starts, input and pointer hooks, triggers, frame hooks, sequences,
-  // scheduled calls, tweens, end-of-frame destruction and scene change. Drawing is the caller's.
-  void runFrame(double dt);
-  const GameClock& clock() const { return clock_; }
-  double time() const { return clock_.time(); }
-  double deltaTime() const { return clock_.deltaTime(); }
+  // What components reach through `services()`, and how component classes are named and copied; both
+  // stay with their owner, which outlives the store.
+  void attachServices(const Services* services) { services_ = services ? services : &noServices_; }
+  const Services& services() const { return *services_; }
+  void attachTypes(const ComponentTypes* types) { types_ = types; }
+  const ComponentTypes* types() const { return types_; }
+  // Called as each object and component goes (the engine stops its tweens, sequences and scheduled calls).
+  void onTeardown(std::function<void(const GameObject&)> object, std::function<void(const Component&)> component);
 
   // --- Objects --------------------------------------------------------------------------------
-  // A new active object at the root of the current scene.
+  // A new active object at the root of the current scene (or under `parent`). No hooks run.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   // Copy an object with its children and components (content-set values); references inside the copied
   // tree point at the copies. Without a position the copy takes the original's world position and angle.
@@ -90,58 +63,47 @@ class World {
   std::vector<T*> activeComponents() const {
     std::vector<T*> out;
     for (auto& id : componentOrder_)
-      if (auto* c = resolveComponentId(id))
+      if (auto* c = componentAt(id))
         if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) out.push_back(t);
     return out;
   }
 
-  // --- Calls by name --------------------------------------------------------------------------
-  // Call `op` on every component of `target` that has it. Logs an error when none has. Returns whether any did.
-  bool sendMessage(GameObject& target, std::string_view op, const CallArg& arg = {});
-  // Call `op` on one component only (used by scheduled calls).
-  bool callOn(Component& component, std::string_view op, const CallArg& arg = {});
-
   // --- Scenes ---------------------------------------------------------------------------------
-  // Load a scene by name at the end of this frame, replacing all loaded scenes.
-  void loadScene(std::string name);
-  // Load it now (used at start-up and by tests).
-  void loadSceneNow(const std::string& name);
-  const std::vector<std::string>& loadedScenes() const { return loadedScenes_; }
+  // Ask for a scene to be loaded at the end of this frame, replacing all loaded scenes.
+  void loadScene(std::string name) { sceneRequest_ = std::move(name); }
+  // The scene asked for, taken (the frame loop loads it).
+  std::optional<std::string> takeSceneRequest();
+  // Tear down every loaded scene (objects kept across loads stay) and open an empty one named `name`,
+  // which new objects join; returns its id.
+  int replaceScenes(std::string name);
+  // New objects join this scene (kAssetScene while a prefab resource is built).
+  void setSceneForNewObjects(int scene) { currentSceneId_ = scene; }
   int currentScene() const { return currentSceneId_; }
-  // Called after each scene finished loading, with its name.
-  void onSceneLoaded(std::function<void(const std::string&)> listener);
-  // A prefab resource by name (content/prefabs/NAME.json), loaded once and kept; nullptr when missing.
-  GameObject* loadPrefab(const std::string& name);
+  const std::vector<std::string>& loadedScenes() const { return loadedScenes_; }
+  // Run the creation hooks of every root of the scene (all of them before any start hook).
+  void awakeScene(int scene);
+  // Run the creation hooks of a tree built without them (a copy, a prefab, content).
+  void awakeTree(GameObject& root) { runCreationHooks(root); }
 
-  // --- Services -------------------------------------------------------------------------------
-  TypeRegistry& types() const;
-  Assets& assets() const { return *assets_; }
-  TweenService& tweens() const { return *tweens_; }
-  Physics& physics() const { return *physics_; }
-  Input& input() const { return *input_; }
-  Audio& audio() const { return *audio_; }
-  SettingsStore& settings() const { return *settings_; }
-  SequenceRunner& sequences() const { return *sequences_; }
-  CallScheduler& scheduler() const { return *scheduler_; }
-  // The main camera: the first active camera tagged "MainCamera", else the first active camera.
-  Camera* mainCamera() const;
-  // Size of the game view in pixels (the letterboxed area of the window).
-  int screenWidth() const { return screenWidth_; }
-  int screenHeight() const { return screenHeight_; }
-  void setScreenSize(int w, int h);
+  // --- Hooks, in the order the frame loop calls them ------------------------------------------
+  // Start hooks of components that became active and enabled since the last call.
+  void runPendingStarts();
+  // The frame hook of every started, active and enabled component.
+  void runFrameHooks();
+  // Destroy what was asked for this frame (and what its destruction hooks ask for).
+  void processDestroyQueue();
+  // Free the memory of what was destroyed: nothing of this frame is on the stack any more.
+  void endFrame();
 
-  // --- Internal -------------------------------------------------------------------------------
-  GameObject* resolve(const SlotId& id) const;
-  Component* resolveComponentId(const SlotId& id) const;
-  // Register a component attached to an object; gives it its slot.
-  void registerComponent(GameObject& owner, Component& component);
-  // Queue the start hook of a component that became active and enabled.
-  void queueStart(Component& component);
-  void runCreationHooks(GameObject& root);
-  void setCurrentSceneForNewObjects(int scene) { currentSceneId_ = scene; }
-  int newSceneId() { return ++lastSceneId_; }
+  // --- Handles --------------------------------------------------------------------------------
+  GameObject* objectAt(const SlotId& id) const;
+  Component* componentAt(const SlotId& id) const;
+  const StoreLink& link() const { return link_; }
 
  private:
+  friend class GameObject;
+  friend class Component;
+
   // Object slots count generations 1, 3, 5...; component slots 2, 4, 6...: an object id never equals a
   // component id, so one copy remap can hold both.
   template <class T>
@@ -154,29 +116,26 @@ class World {
     uint32_t firstGeneration;
     std::vector<Slot> slots;
     std::vector<uint32_t> free;
-    void retire(uint32_t index) {
-      Slot& s = slots[index];
-      s.ptr = nullptr;
-      s.generation += 2;
-      if (s.generation == 0) s.generation = firstGeneration;  // 0 never names a live slot
-      free.push_back(index);
-    }
+    uint32_t allocate(T* ptr);
+    void retire(uint32_t index);
+    size_t live() const { return slots.size() - free.size(); }
   };
 
-  SlotId allocateObjectSlot(GameObject* object);
+  void registerComponent(GameObject& owner, Component& component);
+  void queueStart(Component& component);
+  void runCreationHooks(GameObject& root);
   void teardown(GameObject& object);
   void teardownComponent(Component& component);
-  void runPendingStarts();
-  void runFrameHooks();
-  void processDestroyQueue();
-  void applySceneChange();
-  void unloadAllScenes();
-  void copyTree(const GameObject& original, GameObject* parent, std::unordered_map<uint64_t, GameObject*>& remap,
-                std::vector<std::pair<const Component*, Component*>>& copies, GameObject*& root);
+  struct CopyState;
+  void copyTree(const GameObject& original, GameObject* parent, CopyState& state);
 
-  WorldOptions options_;
-  uint64_t serial_;
-  GameClock clock_;
+  StoreLink link_;
+  Services noServices_;
+  const Services* services_ = &noServices_;
+  const ComponentTypes* types_ = nullptr;
+  std::function<void(const GameObject&)> objectGone_;
+  std::function<void(const Component&)> componentGone_;
+
   SlotTable<GameObject> objectSlots_{1};
   SlotTable<Component> componentSlots_{2};
   std::vector<std::unique_ptr<GameObject>> objects_;  // owned; index = slot
@@ -187,22 +146,10 @@ class World {
   std::vector<SlotId> componentDestroyQueue_;
   std::vector<std::unique_ptr<GameObject>> objectGraveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
-  std::optional<std::string> pendingScene_;
+  std::optional<std::string> sceneRequest_;
   std::vector<std::string> loadedScenes_;
   int currentSceneId_ = 0;
   int lastSceneId_ = 0;
-  std::vector<std::function<void(const std::string&)>> sceneListeners_;
-  std::unordered_map<std::string, ObjectRef> prefabs_;
-  int screenWidth_, screenHeight_;
-
-  std::unique_ptr<Assets> assets_;
-  std::unique_ptr<TweenService> tweens_;
-  std::unique_ptr<Physics> physics_;
-  std::unique_ptr<Input> input_;
-  std::unique_ptr<Audio> audio_;
-  std::unique_ptr<SettingsStore> settings_;
-  std::unique_ptr<SequenceRunner> sequences_;
-  std::unique_ptr<CallScheduler> scheduler_;
 };
 
 }  // namespace platform

@@ -240,8 +240,8 @@ void TweenService::advance(World& world, double dt) {
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     if (tweens_[i].dead) continue;
-    GameObject* o = world.resolve(tweens_[i].object);
-    if (!o || o->destroyed) {
+    GameObject* o = world.objectAt(tweens_[i].object);
+    if (!o || o->isDestroyed()) {
       kill(i);
       continue;
     }

@@ -16,8 +16,8 @@ Vec2 parentSize(const GameObject& object) {
   const GameObject* parent = object.parent();
   if (!parent) return {100, 100};
   if (const Canvas* canvas = parent->getComponent<Canvas>()) {
-    const World& w = object.world();
-    return canvas->sizeFor(float(w.screenWidth()), float(w.screenHeight()));
+    const Services& s = object.services();
+    return canvas->sizeFor(float(s.screenWidth), float(s.screenHeight));
   }
   if (const auto* rt = parent->getComponent<RectTransform>()) return rt->size;
   return {100, 100};

@@ -48,7 +48,7 @@ bool FieldCodec<ButtonListener>::load(ButtonListener& out, const nlohmann::json&
 }
 
 void FieldCodec<ButtonListener>::copy(ButtonListener& d, const ButtonListener& s, const CopyRemap& remap) {
-  d.target = ObjectRef(resolveObject(remap.map(s.target.id())));
+  d.target = ObjectRef(s.target.withId(remap.map(s.target.id())).get());
   d.targetName = s.targetName;
   d.op = s.op;
   d.arg = s.arg;
@@ -77,10 +77,9 @@ void Button::click() {
   const std::vector<ButtonListener> content = onClick;
   const auto code = codeListeners_;
   const std::string name = gameObject().name();
-  World& w = world();
   for (const auto& l : content) {
     if (GameObject* target = l.target.get()) {
-      w.sendMessage(*target, l.op, l.arg);
+      sendMessage(*target, l.op, l.arg);
     } else {
       logError("button \"" + name + "\": the target of \"" + l.op + "\" (" +
                (l.targetName.empty() ? std::string("none") : "\"" + l.targetName + "\"") + ") is gone");

@@ -9,7 +9,7 @@
 #include "platform/content/field_codec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
-#include "platform/scene/world.h"
+#include "platform/content/calls_by_name.h"
 
 namespace platform {
 

@@ -53,8 +53,8 @@ std::optional<Rect> uiScreenRect(const GameObject& object, float screenW, float 
 }
 
 std::optional<Rect> uiScreenRect(const GameObject& object) {
-  const World& w = object.world();
-  return uiScreenRect(object, float(w.screenWidth()), float(w.screenHeight()));
+  const Services& s = object.services();
+  return uiScreenRect(object, float(s.screenWidth), float(s.screenHeight));
 }
 
 std::optional<Vec2> screenPointOf(const GameObject& object) {
@@ -63,7 +63,7 @@ std::optional<Vec2> screenPointOf(const GameObject& object) {
     if (!r) return std::nullopt;
     return Vec2{r->x + r->w / 2, r->y + r->h / 2};
   }
-  const Camera* camera = object.world().mainCamera();
+  const Camera* camera = findMainCamera(object.world());
   if (!camera) return std::nullopt;
   Vec3 centre{0, 0, 0};
   if (auto* box = object.getComponent<BoxCollider>()) {
@@ -88,7 +88,7 @@ std::vector<Canvas*> canvasesInDrawOrder(const World& world) {
 namespace {
 
 void collect(GameObject& o, const GameObject& root, std::vector<GameObject*>& out) {
-  if (!o.activeSelf() || o.destroyed) return;
+  if (!o.activeSelf() || o.isDestroyed()) return;
   if (&o != &root && o.getComponent<Canvas>()) return;
   out.push_back(&o);
   for (const ObjectRef& child : o.children())
@@ -99,7 +99,7 @@ bool catches(const GameObject& o, Vec2 screen, float w, float h) {
   bool any = false;
   for (auto& c : o.components()) {
     const auto* g = dynamic_cast<const Graphic*>(c.get());
-    if (g && !c->lifecycle().destroyed && g->enabled() && g->catchesPointer()) any = true;
+    if (g && !c->isDestroyed() && g->enabled() && g->catchesPointer()) any = true;
   }
   if (!any) return false;
   const auto frame = uiFrame(o, w, h);
@@ -118,7 +118,7 @@ std::vector<GameObject*> canvasObjectsInDrawOrder(const Canvas& canvas) {
 }
 
 GameObject* uiRaycast(const World& world, Vec2 screen) {
-  const float w = float(world.screenWidth()), h = float(world.screenHeight());
+  const float w = float(world.services().screenWidth), h = float(world.services().screenHeight);
   const auto canvases = canvasesInDrawOrder(world);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     const auto objects = canvasObjectsInDrawOrder(**it);

@@ -12,19 +12,6 @@
 namespace platform {
 namespace {
 
-// Which button each pointer went down on. Handles of another world read empty, so one state serves all.
-struct PressState {
-  uint64_t worldSerial = 0;
-  CompRef<Button> primary;
-  std::map<int, CompRef<Button>> touches;  // by finger, empty when it went down elsewhere
-};
-
-PressState& pressState(const World& world) {
-  static PressState state;
-  if (state.worldSerial != world.serial()) state = PressState{world.serial(), {}, {}};
-  return state;
-}
-
 Button* clickableAt(const World& world, Vec2 screen) {
   Button* b = uiButtonAt(world, screen);
   return b && b->canBeClicked() ? b : nullptr;
@@ -34,9 +21,7 @@ Button* clickableAt(const World& world, Vec2 screen) {
 
 bool pointerOverUi(const World& world, Vec2 screen) { return uiRaycast(world, screen) != nullptr; }
 
-void dispatchUiPointer(World& world) {
-  PressState& state = pressState(world);
-  const Input& input = world.input();
+void UiInput::dispatch(World& world, const Input& input) {
   std::vector<CompRef<Button>> clicks;
   auto release = [&](CompRef<Button>& down, Vec2 at) {
     Button* b = down.get();
@@ -47,33 +32,33 @@ void dispatchUiPointer(World& world) {
 
   const Vec2 pointer = input.pointerPosition();
   if (input.pointerPressedThisFrame()) {
-    if (Button* old = state.primary.get()) old->setPressed(false);
-    state.primary = clickableAt(world, pointer);
-    if (Button* b = state.primary.get()) b->setPressed(true);
+    if (Button* old = primary_.get()) old->setPressed(false);
+    primary_ = clickableAt(world, pointer);
+    if (Button* b = primary_.get()) b->setPressed(true);
   }
-  if (input.pointerReleasedThisFrame()) release(state.primary, pointer);
+  if (input.pointerReleasedThisFrame()) release(primary_, pointer);
 
   for (const Touch& t : input.touches()) {
     switch (t.phase) {
       case TouchPhase::Began: {
         CompRef<Button> down = clickableAt(world, t.position);
         if (Button* b = down.get()) b->setPressed(true);
-        state.touches[t.fingerId] = down;
+        touches_[t.fingerId] = down;
         break;
       }
       case TouchPhase::Ended: {
-        auto it = state.touches.find(t.fingerId);
+        auto it = touches_.find(t.fingerId);
         // A tap that began and ended within one frame: pressed and released at the same point.
-        CompRef<Button> down = it != state.touches.end() ? it->second : CompRef<Button>(clickableAt(world, t.position));
+        CompRef<Button> down = it != touches_.end() ? it->second : CompRef<Button>(clickableAt(world, t.position));
         release(down, t.position);
-        if (it != state.touches.end()) state.touches.erase(it);
+        if (it != touches_.end()) touches_.erase(it);
         break;
       }
       case TouchPhase::Canceled: {
-        auto it = state.touches.find(t.fingerId);
-        if (it != state.touches.end()) {
+        auto it = touches_.find(t.fingerId);
+        if (it != touches_.end()) {
           if (Button* b = it->second.get()) b->setPressed(false);
-          state.touches.erase(it);
+          touches_.erase(it);
         }
         break;
       }
@@ -82,10 +67,10 @@ void dispatchUiPointer(World& world) {
     }
   }
   // Fingers gone without an end are forgotten.
-  for (auto it = state.touches.begin(); it != state.touches.end();) {
+  for (auto it = touches_.begin(); it != touches_.end();) {
     if (!input.touch(it->first)) {
       if (Button* b = it->second.get()) b->setPressed(false);
-      it = state.touches.erase(it);
+      it = touches_.erase(it);
     } else {
       ++it;
     }

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "flow/game_manager.h"
-#include "flow/game_registry.h"
+#include "app/game_registry.h"
 #include "interaction/drag.h"
 #include "interaction/mask_script.h"
 #include "interaction/pixkit_button.h"
-#include "platform/content/platform_types.h"
+#include "platform/engine/platform_types.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"

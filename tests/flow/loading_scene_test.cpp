@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/game_registry.h"
+#include "app/game_registry.h"
 #include "flow/loading_scene.h"
-#include "platform/content/platform_types.h"
+#include "platform/engine/platform_types.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "flow/game_manager.h"
-#include "flow/game_registry.h"
+#include "app/game_registry.h"
 #include "flow/loading_scene.h"
 #include "flow/parental_gate.h"
 #include "platform/audio/audio_source.h"
-#include "platform/content/platform_types.h"
+#include "platform/engine/platform_types.h"
 #include "platform/log/log.h"
 #include "platform/os/url_opener.h"
 #include "platform/scene/world.h"

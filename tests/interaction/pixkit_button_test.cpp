@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/game_registry.h"
+#include "app/game_registry.h"
 #include "interaction/pixkit_button.h"
-#include "platform/content/platform_types.h"
+#include "platform/engine/platform_types.h"
 #include "platform/content/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"

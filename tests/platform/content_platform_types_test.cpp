@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/content/platform_types.h"
+#include "platform/engine/platform_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/type_registry.h"
 #include "platform/physics/box_collider.h"

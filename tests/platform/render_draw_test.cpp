@@ -17,7 +17,7 @@
 #include "platform/render/letterbox.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_types.h"
-#include "platform/render/renderer.h"
+#include "platform/engine/renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"

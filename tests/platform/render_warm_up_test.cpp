@@ -17,8 +17,8 @@
 
 #include "platform/content/assets.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
-#include "platform/render/sprite_plan.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/sprite_plan.h"
 #include "platform/render/sprite_rasters.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sprite_textures.h"

@@ -11,7 +11,7 @@
 
 #include "platform/content/assets.h"
 #include "platform/render/render_types.h"
-#include "platform/render/renderer.h"
+#include "platform/engine/renderer.h"
 #include "platform/render/text_textures.h"
 #include "platform/scene/world.h"
 #include "platform/ui/aspect_ratio_fitter.h"

@@ -42,7 +42,7 @@ RecordingComponent& addRecorder(platform::GameObject& object, std::string label,
   registerTestTypes();
   auto made = std::make_unique<RecordingComponent>();
   made->label = std::move(label);
-  made->setEnabledSilently(enabled);
+  made->setEnabled(enabled);  // silent: it has had no creation hook yet
   return static_cast<RecordingComponent&>(object.adoptComponent(std::move(made)));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/render/render_types.h"
+#include "platform/ui/ui_types.h"
 
 namespace testsupport {
 
@@ -17,7 +18,8 @@ namespace testsupport {
 
 SoftwareView::SoftwareView(int width, int height) {
   platform::registerRenderTypes();
-  world.setScreenSize(width, height);
+  platform::registerUiTypes();
+  engine.setScreenSize(width, height);
   surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   sdl = SDL_CreateSoftwareRenderer(surface);
   renderer = std::make_unique<platform::Renderer>(sdl);

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "platform/render/renderer.h"
-#include "platform/scene/world.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/engine.h"
 #include "support/png_pixels.h"
 
 namespace testsupport {
@@ -16,7 +16,7 @@ namespace testsupport {
 // Pixels read straight from memory carry no encoding error, so the default tolerance is tight.
 ::testing::AssertionResult near(Rgb got, Rgb want, int tolerance = 3);
 
-// A width x height ARGB surface with a renderer on it and a world whose screen has that size.
+// A width x height ARGB surface with a renderer on it and an engine whose screen has that size.
 class SoftwareView {
  public:
   SoftwareView(int width, int height);
@@ -27,7 +27,8 @@ class SoftwareView {
   // The colour of the surface pixel at column x, row y (from the top).
   Rgb pixel(int x, int y) const;
 
-  platform::World world{platform::WorldOptions{}};
+  platform::Engine engine{platform::EngineOptions{}};
+  platform::World& world = engine.world();
   SDL_Surface* surface = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<platform::Renderer> renderer;

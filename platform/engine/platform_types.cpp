@@ -1,11 +1,11 @@
-#include "platform/content/platform_types.h"
+#include "platform/engine/platform_types.h"
 
 #include "platform/anim/anim_types.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/type_registry.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/render_types.h"
-#include "platform/render/sprite_frames.h"
+#include "platform/ui/ui_types.h"
 
 namespace platform {
 
@@ -14,8 +14,8 @@ void registerPlatformTypes() {
     TypeRegistry& types = TypeRegistry::global();
     types.add<BoxCollider>("BoxCollider");
     types.add<AudioSource>("AudioSource");
-    types.add<SpriteFrames>("SpriteFrames");
     registerRenderTypes();
+    registerUiTypes();
     registerAnimationTypes();
     return true;
   }();

@@ -1,4 +1,4 @@
-#include "platform/render/renderer.h"
+#include "platform/engine/renderer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,11 +8,11 @@
 #include "platform/render/draw_quad.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
-#include "platform/render/raw_image_textures.h"
-#include "platform/render/sprite_plan.h"
+#include "platform/ui/raw_image_textures.h"
+#include "platform/engine/sprite_plan.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
-#include "platform/render/ui_painter.h"
+#include "platform/ui/ui_painter.h"
 #include "platform/render/world_painter.h"
 #include "platform/scene/world.h"
 
@@ -83,16 +83,16 @@ void Renderer::warmUp(const World& world, int viewH) {
   if (planAt_ != 0 && frames_ >= planAt_) {
     planAt_ = 0;
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(world.options().contentDir) / "scenes";
+    const fs::path dir = fs::path(world.services().contentDir) / "scenes";
     std::vector<std::string> files;
     std::error_code ec;
-    if (!world.options().contentDir.empty())
+    if (!world.services().contentDir.empty())
       for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         if (it->path().extension() == ".json") files.push_back(it->path().stem().string());
     std::sort(files.begin(), files.end());
     std::vector<SpriteWish> wishes;
     for (const auto& name : warmUpOrder(files, loaded, history_)) {
-      auto more = spritesOfSceneFile((dir / (name + ".json")).string(), world.assets(), viewH);
+      auto more = spritesOfSceneFile((dir / (name + ".json")).string(), world.services().assets(), viewH);
       wishes.insert(wishes.end(), more.begin(), more.end());
     }
     caches_->sprites.prepare(wishes);
@@ -111,7 +111,7 @@ void Renderer::draw(World& world) {
                    caches_->rawImages, caches_->masks,   caches_->white};
   caches_->sprites.setViewSize(w, h);
 
-  const Camera* camera = world.mainCamera();
+  const Camera* camera = findMainCamera(world);
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
   SDL_SetRenderDrawColor(renderer_, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
   int outW = 0, outH = 0;

@@ -1,4 +1,4 @@
-#include "flow/game_registry.h"
+#include "app/game_registry.h"
 
 #include "ads/mervane_ads.h"
 #include "decoration/decoration_scene_script.h"

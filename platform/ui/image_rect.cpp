@@ -1,4 +1,4 @@
-#include "platform/render/image_rect.h"
+#include "platform/ui/image_rect.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"

@@ -1,4 +1,4 @@
-#include "platform/render/sprite_plan.h"
+#include "platform/engine/sprite_plan.h"
 
 #include <cmath>
 #include <fstream>
@@ -7,7 +7,7 @@
 
 #include "platform/content/assets.h"
 #include "platform/render/draw_quad.h"
-#include "platform/render/image_rect.h"
+#include "platform/ui/image_rect.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_view.h"
@@ -123,7 +123,7 @@ class SceneFileWalk {
 std::vector<SpriteWish> spritesInView(const World& world, int viewW, int viewH) {
   std::vector<SpriteWish> out;
   const DrawTarget target{nullptr, viewW, viewH};
-  if (const Camera* camera = world.mainCamera()) {
+  if (const Camera* camera = findMainCamera(world)) {
     const WorldView view(*camera, target);
     if (view.usable()) {
       for (Component* c : world.activeComponents<Component>()) {
@@ -149,7 +149,7 @@ std::vector<SpriteWish> spritesInView(const World& world, int viewW, int viewH) 
       const auto frame = uiFrame(*o, float(viewW), float(viewH));
       if (!frame) continue;
       for (const auto& c : o->components()) {
-        if (c->lifecycle().destroyed || !c->enabled()) continue;
+        if (c->isDestroyed() || !c->enabled()) continue;
         const auto* image = dynamic_cast<const Image*>(c.get());
         if (!image || !image->sprite || (image->filled && !(image->fillAmount() > 0))) continue;
         const Rect local = imageArtRect(*image);

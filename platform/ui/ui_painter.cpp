@@ -1,11 +1,11 @@
-#include "platform/render/ui_painter.h"
+#include "platform/ui/ui_painter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/image_rect.h"
+#include "platform/ui/image_rect.h"
 #include "platform/render/paint_context.h"
-#include "platform/render/raw_image_textures.h"
+#include "platform/ui/raw_image_textures.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/scene/game_object.h"
@@ -106,7 +106,7 @@ void paintCanvases(PaintContext& ctx, const World& world) {
       const Button* button = o->getComponent<Button>();
       const Color tint = button && button->enabled() ? buttonTint(*button) : Color{1, 1, 1, 1};
       for (const auto& c : o->components()) {
-        if (c->lifecycle().destroyed || !c->enabled()) continue;
+        if (c->isDestroyed() || !c->enabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(c.get()))
           paintImage(ctx, *image, *frame, tint);
         else if (auto* raw = dynamic_cast<const RawImage*>(c.get()))

@@ -1,4 +1,4 @@
-#include "platform/render/raw_image_textures.h"
+#include "platform/ui/raw_image_textures.h"
 
 #include "platform/ui/raw_image.h"
 

@@ -1,0 +1,112 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/audio/audio.h"
+#include "platform/content/assets.h"
+#include "platform/content/calls_by_name.h"
+#include "platform/content/prefab_library.h"
+#include "platform/content/scene_loader.h"
+#include "platform/content/type_registry.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/settings/settings_store.h"
+#include "platform/tween/tween_service.h"
+#include "platform/ui/ui_input.h"
+
+namespace platform {
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  assets_ = std::make_unique<Assets>();
+  if (!options_.contentDir.empty()) assets_->scan(options_.contentDir);
+  tweens_ = std::make_unique<TweenService>();
+  physics_ = std::make_unique<Physics>();
+  input_ = std::make_unique<Input>();
+  audio_ = std::make_unique<Audio>(options_.silent);
+  settings_ = std::make_unique<SettingsStore>(options_.settingsPath.empty() ? ":memory:" : options_.settingsPath);
+  sequences_.onError([](const std::string& why) { logError(why); });
+  uiInput_ = std::make_unique<UiInput>();
+
+  world_ = std::make_unique<World>();
+  prefabs_ = std::make_unique<PrefabLibrary>(*world_, options_.contentDir);
+  services_.clock = &clock_;
+  services_.tweenService = tweens_.get();
+  services_.physicsService = physics_.get();
+  services_.inputService = input_.get();
+  services_.audioService = audio_.get();
+  services_.settingsStore = settings_.get();
+  services_.assetStore = assets_.get();
+  services_.sequenceRunner = &sequences_;
+  services_.callScheduler = &scheduler_;
+  services_.prefabLibrary = prefabs_.get();
+  services_.contentDir = options_.contentDir;
+  setScreenSize(options_.screenWidth, options_.screenHeight);
+  world_->attachServices(&services_);
+  world_->attachTypes(&TypeRegistry::global());
+  // The one teardown path: what goes stops its tweens, its sequences and its scheduled calls.
+  world_->onTeardown([this](const GameObject& o) { tweens_->stopAll(o.slotId()); },
+                     [this](const Component& c) {
+                       sequences_.stopAll(c.slotId());
+                       scheduler_.cancel(c.slotId());
+                     });
+}
+
+Engine::~Engine() {
+  prefabs_.reset();
+  world_.reset();
+}
+
+void Engine::setScreenSize(int w, int h) {
+  services_.screenWidth = std::max(1, w);
+  services_.screenHeight = std::max(1, h);
+}
+
+void Engine::runFrame(double dt) {
+  World& w = *world_;
+  clock_.advance(dt);
+  w.runPendingStarts();
+  input_->beginFrame();
+  uiInput_->dispatch(w, *input_);
+  physics_->dispatchPointerHooks(w, *input_);
+  physics_->step(w);
+  w.runPendingStarts();
+  w.runFrameHooks();
+  sequences_.resumeDue();
+  scheduler_.runDue(clock_.time(), [&w](const SlotId& id, const std::string& op) {
+    if (Component* c = w.componentAt(id)) callOn(*c, op);
+  });
+  tweens_->advance(w, clock_.deltaTime());
+  w.processDestroyQueue();
+  applySceneChange();
+  w.endFrame();
+}
+
+void Engine::applySceneChange() {
+  if (auto name = world_->takeSceneRequest()) loadSceneNow(*name);
+}
+
+void Engine::loadSceneNow(const std::string& name) {
+  const int sceneId = world_->replaceScenes(name);
+  const std::string path = (std::filesystem::path(options_.contentDir) / "scenes" / (name + ".json")).string();
+  // A missing scene still replaces the old ones (the loader logs it): the game goes on in an empty scene.
+  loadSceneFile(*world_, path, sceneId);
+  // Every creation hook of the scene runs before any start hook.
+  world_->awakeScene(sceneId);
+  // By index over the ones there now: a listener may add another.
+  const size_t listeners = sceneListeners_.size();
+  for (size_t i = 0; i < listeners; ++i) {
+    auto listener = sceneListeners_[i];
+    listener(name);
+  }
+}
+
+void Engine::onSceneLoaded(std::function<void(const std::string&)> listener) {
+  sceneListeners_.push_back(std::move(listener));
+}
+
+Camera* Engine::mainCamera() const { return findMainCamera(*world_); }
+
+}  // namespace platform

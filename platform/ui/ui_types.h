@@ -1,0 +1,9 @@
+// Registers the UI component classes with the type registry.
+#pragma once
+
+namespace platform {
+
+// Canvas, RectTransform, Image, Text, Button, RawImage and AspectRatioFitter. Safe to call more than once.
+void registerUiTypes();
+
+}  // namespace platform
