@@ -42,7 +42,8 @@ class MervaneAds : public platform::Component {
   template <class B>
   static void describe(B& c) {
     c.op("ShowBanner", &MervaneAds::showBannerAt).op("Hide_Banner", &MervaneAds::Hide_Banner);
-    c.op("Default_Hide_Banner", &MervaneAds::Default_Hide_Banner).op("Show_Interstatial", &MervaneAds::Show_Interstatial);
+    c.op("Default_Hide_Banner", &MervaneAds::Default_Hide_Banner)
+        .op("Show_Interstatial", &MervaneAds::Show_Interstatial);
     c.op("Show_Rewarded_Video", &MervaneAds::Show_Rewarded_Video);
     c.op("Show_Mediation_Banner", &MervaneAds::showMediationBannerAt);
     c.op("Show_Mediation_Interstatial", &MervaneAds::Show_Mediation_Interstatial);

@@ -2,10 +2,10 @@
 
 #include "app/letterboxed_draw.h"
 #include "app/view_mapping.h"
-#include "platform/log/log.h"
-#include "platform/engine/renderer.h"
-#include "platform/render/screenshot.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/renderer.h"
+#include "platform/log/log.h"
+#include "platform/render/screenshot.h"
 
 namespace app {
 

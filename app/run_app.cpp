@@ -12,15 +12,15 @@
 
 #include "app/content_folder.h"
 #include "app/event_output.h"
+#include "app/game_registry.h"
 #include "app/headless_driver.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/window_driver.h"
-#include "app/game_registry.h"
 #include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/platform_types.h"
 #include "platform/log/log.h"
-#include "platform/engine/engine.h"
 #include "platform/settings/settings_store.h"
 
 namespace app {

@@ -5,12 +5,12 @@
 
 #include "app/event_output.h"
 #include "app/frame_driver.h"
-#include "app/object_report.h"
 #include "app/game_registry.h"
+#include "app/object_report.h"
 #include "platform/content/calls_by_name.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/engine/engine.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/ui_geometry.h"
 

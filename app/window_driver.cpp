@@ -5,14 +5,14 @@
 #include <set>
 
 #include "app/letterboxed_draw.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/sprite_plan.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
-#include "platform/engine/renderer.h"
 #include "platform/render/screenshot.h"
-#include "platform/engine/sprite_plan.h"
 #include "platform/render/sprite_rasters.h"
 #include "platform/render/sprite_textures.h"
-#include "platform/engine/engine.h"
 
 namespace app {
 namespace {

@@ -16,7 +16,7 @@
 namespace platform {
 class Renderer;
 class SpriteRasters;
-}
+}  // namespace platform
 
 namespace app {
 

@@ -1,4 +1,4 @@
-// One frame of the world loop (World::runFrame, drawing excluded) in a busy scene: many sprite objects
+// One frame of the engine loop (Engine::runFrame, drawing excluded) in a busy scene: many sprite objects
 // with colliders, 1,000 ping-pong tweens that never end, and a trigger sweeping across the objects.
 // Run from a RelWithDebInfo or Release build.
 // Target: well under 1 ms for 5,000 objects; 10,000 colliders at most 12 times the cost of 1,000.
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using platform::Engine;
 using platform::GameObject;
 using platform::World;
 
@@ -37,7 +39,7 @@ class Counter : public platform::Component {
 };
 
 struct Scene {
-  std::unique_ptr<World> world;
+  std::unique_ptr<Engine> engine;
   GameObject* sweeper = nullptr;
   Counter* counter = nullptr;
 };
@@ -47,8 +49,9 @@ struct Scene {
 Scene buildScene(int count, bool sprites, int triggerEvery = 0, float size = 0.2f) {
   platform::setLogToStderr(false);
   Scene s;
-  s.world = std::make_unique<World>(platform::WorldOptions{});
-  World& w = *s.world;
+  s.engine = std::make_unique<Engine>(platform::EngineOptions{});
+  Engine& e = *s.engine;
+  World& w = e.world();
   auto sprite = std::make_shared<const platform::SpriteAsset>(platform::SpriteAsset{"dot", "dot.svg", 0.2f, 0.2f});
   const int columns = static_cast<int>(std::ceil(std::sqrt(count * 1.5)));
   const int rows = (count + columns - 1) / columns;
@@ -62,14 +65,14 @@ Scene buildScene(int count, bool sprites, int triggerEvery = 0, float size = 0.2
     collider.size = {size, size};
     collider.isTrigger = triggerEvery > 0 && i % triggerEvery == 0;
     o.addComponent<Ticker>();
-    if (i < kTweens) w.tweens().moveY(o, y + 0.3f, 0.5f + 0.001f * float(i)).loop(platform::LoopType::PingPong);
+    if (i < kTweens) e.tweens().moveY(o, y + 0.3f, 0.5f + 0.001f * float(i)).loop(platform::LoopType::PingPong);
   }
   s.sweeper = &w.createObject("sweeper");
   auto& trigger = s.sweeper->addComponent<platform::BoxCollider>();
   trigger.size = {1, 10};
   trigger.isTrigger = true;
   s.counter = &s.sweeper->addComponent<Counter>();
-  w.runFrame(kStep);  // starts run on the first frame
+  e.runFrame(kStep);  // starts run on the first frame
   return s;
 }
 
@@ -80,12 +83,12 @@ void runFrames(benchmark::State& state, Scene& s) {
     t += kStep;
     const float x = 7.5f * std::sin(float(t) * 1.25f);
     s.sweeper->setPosition({x, 0, 0});
-    s.world->runFrame(kStep);
+    s.engine->runFrame(kStep);
   }
   benchmark::DoNotOptimize(s.counter->entries);
-  state.counters["objects"] = double(s.world->allObjects().size());
-  state.counters["tweens"] = double(s.world->tweens().count());
-  state.counters["pairs"] = double(s.world->physics().touchingPairs());
+  state.counters["objects"] = double(s.engine->world().allObjects().size());
+  state.counters["tweens"] = double(s.engine->tweens().count());
+  state.counters["pairs"] = double(s.engine->physics().touchingPairs());
   state.counters["entries/frame"] = benchmark::Counter(double(s.counter->entries), benchmark::Counter::kAvgIterations);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Frame times around the switch into the decoration scene and during the zoom onto a nail, in a real window.
 # Each run: main menu -> accept -> play -> loading screen (5 s) -> decoration scene -> choose nail N -> zoom.
-# The game writes one line a frame (NAILSALON_FRAME_TIMES: frame, milliseconds of events + world frame + draw +
+# The game writes one line a frame (NAILSALON_FRAME_TIMES: frame, milliseconds of events + engine frame + draw +
 # present, game time, scene); this script reports the longest frames of each phase:
 #   loading  the loading screen's frames (the warm-up runs here)
 #   switch   the last loading-screen frame and the first 10 frames of the decoration scene

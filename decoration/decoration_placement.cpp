@@ -1,18 +1,20 @@
 // Putting decorations on the selected nail: one placement routine for the six families, told by a small
 // table of what differs between them; jewellery and the background picture are simpler.
 #include <string>
+#include <vector>
 
 #include "decoration/decoration_scene_script.h"
-#include "decoration/scene_lookup.h"
+#include "decoration/operation.h"
+#include "decoration/scene_names.h"
 #include "flow/game_manager.h"
-#include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
-#include "platform/tween/tween_service.h"
 
-namespace {
+using namespace decoration;
+
+namespace decoration {
 
 // How the untagged and tagged items of a family are put away before the new one is shown.
 enum class Hiding {
@@ -25,177 +27,176 @@ struct Family {
   const char* operation;
   const char* listName;
   const char* tag;
-  bool tagOnTap;            // the item is tagged (placed for good) when tapped
-  bool repeatTapCopies;     // tapping the shared currentMaskNumber again places a copy
+  bool tagOnTap;         // the item is tagged (placed for good) when tapped
+  bool repeatTapCopies;  // tapping the shared currentMaskNumber again places a copy
   Hiding firstTapHiding;
   bool firstTapCopiesScale;  // the list item itself takes the nail's local scale
   bool usesCurrentMask;      // currentMaskNumber read and written
   bool swatchBank;           // animal masks bring in the texture colour swatches
 };
 
-constexpr Family kAnimalMasks{"applyAnimalMask", "animalMasks", "animalMask", false, false,
-                              Hiding::UntaggedRendererAllColliders, true, false, true};
-constexpr Family kPatterns{"applyPatters", "patternMasks", "patternMask", true, true,
-                           Hiding::UntaggedRendererAllColliders, true, true, false};
-constexpr Family kExpressions{"applyExpressions", "expressionMasks", "expressionMask", true, true,
-                              Hiding::UntaggedOnly, true, true, false};
-constexpr Family kStickers{"applyStickers", "stickersMasks", "stickerMask", true, true,
-                           Hiding::UntaggedRendererAllColliders, true, true, false};
-constexpr Family kDiamonds{"applyDiamonds", "diamondsMasks", "diamondMask", true, true, Hiding::UntaggedOnly,
-                           false, true, false};
-constexpr Family kTattoos{"applyTatoos", "tatoosMasks", "tatoosMask", false, false,
-                          Hiding::UntaggedRendererAllColliders, true, false, false};
+}  // namespace decoration
 
-// The controller's run-time fields a placement writes, handed over by the operation.
-struct PlacementState {
-  int& familyNumber;
-  int& currentMaskNumber;
-  bool& isDone;
-  bool& startRotateFlag;
-};
+namespace {
 
-void setRenderer(platform::GameObject* o, bool on, const char* operation) {
-  decoration::enableComponent<platform::SpriteRenderer>(o, on, operation, "SpriteRenderer");
+constexpr Family kAnimalMasks{.operation = "applyAnimalMask",
+                              .listName = "animalMasks",
+                              .tag = kAnimalMaskTag,
+                              .tagOnTap = false,
+                              .repeatTapCopies = false,
+                              .firstTapHiding = Hiding::UntaggedRendererAllColliders,
+                              .firstTapCopiesScale = true,
+                              .usesCurrentMask = false,
+                              .swatchBank = true};
+constexpr Family kPatterns{.operation = "applyPatters",
+                           .listName = "patternMasks",
+                           .tag = kPatternMaskTag,
+                           .tagOnTap = true,
+                           .repeatTapCopies = true,
+                           .firstTapHiding = Hiding::UntaggedRendererAllColliders,
+                           .firstTapCopiesScale = true,
+                           .usesCurrentMask = true,
+                           .swatchBank = false};
+constexpr Family kExpressions{.operation = "applyExpressions",
+                              .listName = "expressionMasks",
+                              .tag = kExpressionMaskTag,
+                              .tagOnTap = true,
+                              .repeatTapCopies = true,
+                              .firstTapHiding = Hiding::UntaggedOnly,
+                              .firstTapCopiesScale = true,
+                              .usesCurrentMask = true,
+                              .swatchBank = false};
+constexpr Family kStickers{.operation = "applyStickers",
+                           .listName = "stickersMasks",
+                           .tag = kStickerMaskTag,
+                           .tagOnTap = true,
+                           .repeatTapCopies = true,
+                           .firstTapHiding = Hiding::UntaggedRendererAllColliders,
+                           .firstTapCopiesScale = true,
+                           .usesCurrentMask = true,
+                           .swatchBank = false};
+constexpr Family kDiamonds{.operation = "applyDiamonds",
+                           .listName = "diamondsMasks",
+                           .tag = kDiamondMaskTag,
+                           .tagOnTap = true,
+                           .repeatTapCopies = true,
+                           .firstTapHiding = Hiding::UntaggedOnly,
+                           .firstTapCopiesScale = false,
+                           .usesCurrentMask = true,
+                           .swatchBank = false};
+constexpr Family kTattoos{.operation = "applyTatoos",
+                          .listName = "tatoosMasks",
+                          .tag = kTattooMaskTag,
+                          .tagOnTap = false,
+                          .repeatTapCopies = false,
+                          .firstTapHiding = Hiding::UntaggedRendererAllColliders,
+                          .firstTapCopiesScale = true,
+                          .usesCurrentMask = false,
+                          .swatchBank = false};
+
+void showItem(const Operation& op, platform::GameObject* item) {
+  op.setEnabled<platform::SpriteRenderer>(item, true);
+  op.setEnabled<platform::BoxCollider>(item, true);
 }
-void setCollider(platform::GameObject* o, bool on, const char* operation) {
-  decoration::enableComponent<platform::BoxCollider>(o, on, operation, "BoxCollider");
+
+void hideFamily(const Operation& op, const std::vector<platform::ObjectRef>& items, const Family& f, Hiding hiding) {
+  op.forEachObject(items, f.listName, [&](platform::GameObject& o, size_t) {
+    const bool tagged = o.tag() == f.tag;
+    if (!tagged) op.setEnabled<platform::SpriteRenderer>(&o, false);
+    if (!tagged || hiding == Hiding::UntaggedRendererAllColliders) op.setEnabled<platform::BoxCollider>(&o, false);
+  });
 }
 
-void hideFamily(const std::vector<platform::ObjectRef>& list, const Family& f, Hiding hiding) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    platform::GameObject* o = decoration::entryObject(list[i], f.operation, f.listName, i);
-    if (!o) continue;
-    const bool tagged = o->tag() == f.tag;
-    if (!tagged) setRenderer(o, false, f.operation);
-    if (!tagged || hiding == Hiding::UntaggedRendererAllColliders) setCollider(o, false, f.operation);
-  }
-}
-
-// Texture colours apply only to masks whose button is not marked "withoutColorTexture".
-void moveSwatchBank(decorationSceneScript& self, int maskNumber, const Family& f) {
-  platform::World& world = self.world();
-  platform::GameObject* button =
-      decoration::elementObject(self.textureButtons, maskNumber, f.operation, "textureButtons");
+// Texture colours apply only to masks whose button is not marked untinted.
+void moveSwatchBank(const Operation& op, const std::vector<platform::ObjectRef>& textureButtons, int maskNumber) {
+  platform::GameObject* button = op.objectAt(textureButtons, maskNumber, "textureButtons");
   if (!button) return;
-  platform::GameObject* bank = decoration::findNamed(world, "ListBank", f.operation);
-  if (!bank) return;
-  if (button->tag() != "withoutColorTexture")
-    world.services().tweens().start(*bank, platform::TweenKind::Position, {6.899218f, 4.912f, {}}, 1.0f);
+  if (button->tag() != kUntintedTag)
+    op.moveTo(kSwatchBank, {kSwatchBankIn.x, kSwatchBankIn.y, {}}, kSwatchBankInTime);
   else
-    world.services().tweens().start(*bank, platform::TweenKind::Position, {17.228f, 4.78f, {}}, 0.5f);
-}
-
-// The placement routine shared by the six families: the item itself on a first tap, a copy of it on a
-// repeat tap, moved onto the selected nail.
-void placeDecoration(decorationSceneScript& self, const std::vector<platform::ObjectRef>& list, const Family& f,
-                     int maskNumber, PlacementState state) {
-  platform::World& world = self.world();
-  decoration::setButton(world, "handBtn", false, f.operation);
-  if (f.swatchBank) moveSwatchBank(self, maskNumber, f);
-
-  platform::GameObject* chosen = decoration::elementObject(list, maskNumber, f.operation, f.listName);
-  if (chosen && f.tagOnTap) chosen->setTag(f.tag);
-
-  const int selectedNail = GameManager::Instance().selectedNailNumber;
-  platform::GameObject* nail = decoration::elementObject(self.coloredNails, selectedNail, f.operation, "coloredNails");
-
-  platform::GameObject* placed = nullptr;
-  if (f.repeatTapCopies && maskNumber == state.currentMaskNumber) {
-    if (chosen) {
-      placed = world.instantiate(*chosen);
-      if (placed)
-        if (auto* hand = decoration::findNamed(world, "zoomed_Object", f.operation)) placed->setParent(hand, true);
-    }
-    decoration::playCallout(self.decorationSceneCallouts, 4, f.operation);
-    decoration::play(self.clickingSound);
-    state.isDone = true;
-    state.familyNumber = maskNumber;
-    state.startRotateFlag = true;
-    if (placed) self.objectToBeRotated = placed;
-    hideFamily(list, f, Hiding::UntaggedOnly);
-    if (placed) {
-      setRenderer(placed, true, f.operation);
-      setCollider(placed, true, f.operation);
-      if (nail) {
-        placed->setLocalPosition(nail->localPosition());
-        placed->setLocalScale(nail->localScale());
-      }
-    }
-  } else {
-    placed = chosen;
-    decoration::playCallout(self.decorationSceneCallouts, 4, f.operation);
-    decoration::play(self.clickingSound);
-    state.isDone = true;
-    state.familyNumber = maskNumber;
-    state.startRotateFlag = true;
-    if (placed) self.objectToBeRotated = placed;
-    hideFamily(list, f, f.firstTapHiding);
-    if (placed) {
-      setRenderer(placed, true, f.operation);
-      setCollider(placed, true, f.operation);
-      if (nail) {
-        placed->setLocalPosition(nail->localPosition());
-        if (f.firstTapCopiesScale) placed->setLocalScale(nail->localScale());
-      }
-    }
-  }
-  if (placed && nail) placed->setLocalEulerAngles(nail->localEulerAngles());
-  if (f.usesCurrentMask) state.currentMaskNumber = maskNumber;
+    op.moveTo(kSwatchBank, {kSwatchBankOut.x, kSwatchBankOut.y, {}}, kSwatchBankOutTime);
 }
 
 }  // namespace
 
+// The item itself on a first tap, a copy of it on a repeat tap, moved onto the selected nail.
+void decorationSceneScript::placeDecoration(const std::vector<platform::ObjectRef>& items, const Family& f,
+                                            int& familyNumber, int itemNumber) {
+  const Operation op{*this, f.operation};
+  op.disableButton(kHandBtn);
+  if (f.swatchBank) moveSwatchBank(op, textureButtons, itemNumber);
+
+  platform::GameObject* chosen = op.objectAt(items, itemNumber, f.listName);
+  if (chosen && f.tagOnTap) chosen->setTag(f.tag);
+  platform::GameObject* nail = op.objectAt(coloredNails, GameManager::Instance().selectedNailNumber, "coloredNails");
+
+  const bool copy = f.repeatTapCopies && itemNumber == currentMaskNumber;
+  platform::GameObject* placed = chosen;
+  if (copy) {
+    placed = chosen ? world().instantiate(*chosen) : nullptr;
+    if (placed)
+      if (auto* hand = op.find(kHand)) placed->setParent(hand, true);
+  }
+  op.callout(kCalloutPlaced);
+  play(clickingSound);
+  isDone = true;
+  familyNumber = itemNumber;
+  startRotateFlag = true;
+  if (placed) objectToBeRotated = placed;
+  hideFamily(op, items, f, copy ? Hiding::UntaggedOnly : f.firstTapHiding);
+  if (placed) {
+    showItem(op, placed);
+    if (nail) {
+      placed->setLocalPosition(nail->localPosition());
+      if (copy || f.firstTapCopiesScale) placed->setLocalScale(nail->localScale());
+      placed->setLocalEulerAngles(nail->localEulerAngles());
+    }
+  }
+  if (f.usesCurrentMask) currentMaskNumber = itemNumber;
+}
+
 void decorationSceneScript::applyAnimalMask(int maskNumber) {
-  placeDecoration(*this, animalMasks, kAnimalMasks, maskNumber,
-                  {animalMaskNumber, currentMaskNumber, isDone, startRotateFlag});
+  placeDecoration(animalMasks, kAnimalMasks, animalMaskNumber, maskNumber);
 }
 
 void decorationSceneScript::applyPatters(int maskNumber) {
-  placeDecoration(*this, patternMasks, kPatterns, maskNumber,
-                  {patternMaskNumber, currentMaskNumber, isDone, startRotateFlag});
+  placeDecoration(patternMasks, kPatterns, patternMaskNumber, maskNumber);
 }
 
 void decorationSceneScript::applyExpressions(int maskNumber) {
-  placeDecoration(*this, expressionMasks, kExpressions, maskNumber,
-                  {expressionMaskNumber, currentMaskNumber, isDone, startRotateFlag});
+  placeDecoration(expressionMasks, kExpressions, expressionMaskNumber, maskNumber);
 }
 
 void decorationSceneScript::applyStickers(int maskNumber) {
-  placeDecoration(*this, stickersMasks, kStickers, maskNumber,
-                  {stickerMaskNumber, currentMaskNumber, isDone, startRotateFlag});
+  placeDecoration(stickersMasks, kStickers, stickerMaskNumber, maskNumber);
 }
 
 void decorationSceneScript::applyDiamonds(int maskNumber) {
-  placeDecoration(*this, diamondsMasks, kDiamonds, maskNumber,
-                  {diamondMaskNumber, currentMaskNumber, isDone, startRotateFlag});
+  placeDecoration(diamondsMasks, kDiamonds, diamondMaskNumber, maskNumber);
 }
 
 void decorationSceneScript::applyTatoos(int maskNumber) {
-  placeDecoration(*this, tatoosMasks, kTattoos, maskNumber,
-                  {tatoosMaskNumber, currentMaskNumber, isDone, startRotateFlag});
+  placeDecoration(tatoosMasks, kTattoos, tatoosMaskNumber, maskNumber);
 }
 
 void decorationSceneScript::applyJewelery(int maskNumber) {
-  constexpr const char* kOp = "applyJewelery";
-  decoration::play(clickingSound);
-  for (size_t i = 0; i < jewelery.size(); ++i)
-    setRenderer(decoration::entryObject(jewelery[i], kOp, "jewelery", i), false, kOp);
-  setRenderer(decoration::elementObject(jewelery, maskNumber, kOp, "jewelery"), true, kOp);
-  if (auto* p = decoration::componentOf<platform::ParticleSystem>(decoration::findNamed(world(), "afterShower_P", kOp),
-                                                                  kOp, "ParticleSystem"))
-    p->play();
+  const Operation op{*this, "applyJewelery"};
+  play(clickingSound);
+  op.forEachObject(jewelery, "jewelery",
+                   [&](platform::GameObject& o, size_t) { op.setEnabled<platform::SpriteRenderer>(&o, false); });
+  op.setEnabled<platform::SpriteRenderer>(op.objectAt(jewelery, maskNumber, "jewelery"), true);
+  op.playParticles(kShowerParticles);
 }
 
 void decorationSceneScript::bgChangeFun() {
-  constexpr const char* kOp = "bgChangeFun";
-  decoration::play(clickingSound);
+  const Operation op{*this, "bgChangeFun"};
+  play(clickingSound);
   if (bgIndex >= 0 && static_cast<size_t>(bgIndex) < backGrounds.size()) {
-    if (auto* r = decoration::componentOf<platform::SpriteRenderer>(decoration::findNamed(world(), "bg", kOp), kOp,
-                                                                    "SpriteRenderer"))
+    if (auto* r = op.component<platform::SpriteRenderer>(op.find(kBackground)))
       r->sprite = backGrounds[static_cast<size_t>(bgIndex)];
   } else {
-    platform::logError(std::string(kOp) + ": backGrounds has no picture " + std::to_string(bgIndex) + " (it has " +
-                       std::to_string(backGrounds.size()) + ")");
+    op.fail("backGrounds has no picture " + std::to_string(bgIndex) + " (it has " + std::to_string(backGrounds.size()) +
+            ")");
   }
   ++bgIndex;
   if (bgIndex >= static_cast<int>(backGrounds.size())) bgIndex = 0;

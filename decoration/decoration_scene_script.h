@@ -2,8 +2,10 @@
 // its operations share. The operations live in one source file per stage of play:
 //   scene_opening.cpp (opening and frame hook), nail_selection.cpp, hand_return.cpp, polish_colouring.cpp,
 //   tool_panels.cpp, decoration_placement.cpp, spin_gesture.cpp, leaving_scene.cpp.
+// Each run of an operation goes through a decoration::Operation (operation.h), which names it in error lines.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,11 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+
+namespace decoration {
+class Operation;
+struct Family;
+}  // namespace decoration
 
 class decorationSceneScript : public platform::Component {
  public:
@@ -155,6 +162,19 @@ class decorationSceneScript : public platform::Component {
 
   template <class B>
   static void describe(B& c);
+
+ private:
+  // The hand button and the last tool panel both bring back the whole hand (hand_return.cpp).
+  void markNailPainted(const decoration::Operation& op, int nail);
+  void returnHandToWholeView(const decoration::Operation& op);
+  void freezePlacedDecorations(const decoration::Operation& op, std::span<const char* const> familyTags);
+  // `buttonContext` is how a nail without a button is worded in the error line; the two ways differ.
+  void reopenUnfinishedNails(const decoration::Operation& op, const char* buttonContext);
+  void showClosingLayout(const decoration::Operation& op, std::span<const char* const> toolButtons);
+
+  // The placement shared by the six decoration families (decoration_placement.cpp).
+  void placeDecoration(const std::vector<platform::ObjectRef>& items, const decoration::Family& family,
+                       int& familyNumber, int itemNumber);
 };
 
 // Content-set fields in declared order, and the operations the scene's controls call by name.

@@ -1,12 +1,14 @@
 // The controller's creation, its opening pop-in and its frame hook, which feeds the spin gesture while the
 // pointer is inside the spin window.
 #include "decoration/decoration_scene_script.h"
-#include "decoration/scene_lookup.h"
+#include "decoration/operation.h"
+#include "decoration/scene_names.h"
 #include "flow/game_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
-#include "platform/tween/tween_service.h"
+
+using namespace decoration;
 
 platform::CompRef<decorationSceneScript> decorationSceneScript::instance;
 
@@ -33,25 +35,26 @@ void decorationSceneScript::awake() {
 void decorationSceneScript::start() { startSequence(playStart()); }
 
 platform::Sequence decorationSceneScript::playStart() {
+  const Operation op{*this, "playStart"};
   glPrIntCurrentLaps = glPlIntLapsBeforeStopping;
   glPrFloatRotation = 0;
   glPlBoolCanRotate(true);
   boolCountRotations = true;
   GameManager::Instance().counter = 0;
-  if (auto* cam = findMainCamera(world())) cam->setAspect(1.5f);
-  else platform::logError("playStart: no main camera to give the aspect 1.5");
+  if (auto* cam = findMainCamera(world()))
+    cam->setAspect(1.5f);
+  else
+    op.fail("no main camera to give the aspect 1.5");
   GameManager::Instance().paintingFlag = false;
   bgIndex = 0;
   nailIndex = 0;
   co_await platform::WaitSeconds{0.5};
 
-  for (const char* name : {"bgBtn", "thickBtnBtn", "nailButton", "handBtn"})
-    if (auto* o = decoration::findNamed(world(), name, "playStart"))
-      services().tweens().scale(*o, kButtonScale, kButtonScale, 1.0f).ease(platform::Ease::OutElastic)
-          .loop(platform::LoopType::None);
+  for (const char* button : {kBgBtn, kThickBtn, kNailShapeBtn, kHandBtn})
+    op.scale(button, kButtonScale, 1.0f, platform::Ease::OutElastic);
   co_await platform::WaitSeconds{1.0};
 
-  decoration::playCallout(decorationSceneCallouts, 8, "playStart");
+  op.callout(kCalloutWelcome);
 }
 
 void decorationSceneScript::update() {

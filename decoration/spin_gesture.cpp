@@ -59,8 +59,10 @@ void decorationSceneScript::RotateThis() {
     glPrFltCurrentRotation = angleBetweenPoints(centre, pointer);
     // The shortest signed difference, -180 < d <= 180.
     float d = glPrFltPreviousRotation - glPrFltCurrentRotation;
-    if (d > 180.0f) d -= 360.0f;
-    else if (d <= -180.0f) d += 360.0f;
+    if (d > 180.0f)
+      d -= 360.0f;
+    else if (d <= -180.0f)
+      d += 360.0f;
     glPrFltDeltaRotation = d;
     if (std::fabs(d) > glPlFltDeltaLimit) glPrFltDeltaRotation = glPlFltDeltaLimit * (d >= 0 ? 1.0f : -1.0f);
     glPrFltPreviousRotation = glPrFltCurrentRotation;

@@ -67,12 +67,15 @@ void LoadingScene::goToNextScene() {
   platform::logInfo(".....................Loading The Desired Scene.....................");
   ++loadNumber;
   switch (SceneNumber) {
-    case 0: world().loadScene("mainScene"); break;
+    case 0:
+      world().loadScene("mainScene");
+      break;
     case 1:
     case 2:  // after a hand is chosen
     case 5:  // play again with a fresh hand
       world().loadScene("decorationScene");
       break;
-    default: break;  // a route nobody writes leads nowhere
+    default:
+      break;  // a route nobody writes leads nowhere
   }
 }

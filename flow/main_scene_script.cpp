@@ -43,8 +43,10 @@ platform::Sequence mainSceneScript::checkConsent() {
 void mainSceneScript::playButtonSound() {
   platform::GameObject* o = world().find("playBtnSound");
   auto* source = o ? o->getComponent<platform::AudioSource>() : nullptr;
-  if (source) source->play();
-  else platform::logError("main menu: no audio source on \"playBtnSound\"");
+  if (source)
+    source->play();
+  else
+    platform::logError("main menu: no audio source on \"playBtnSound\"");
 }
 
 void mainSceneScript::clickOnAcceptButton() {
@@ -58,8 +60,10 @@ platform::Sequence mainSceneScript::playGame() {
   auto& tweens = services().tweens();
   if (auto* adObject = ads.get()) adObject->setActive(true);
   if (auto* o = findAnimated(world(), "tail")) tweens.rotateZ(*o, 0, 1).ease(Ease::Linear).loop(LoopType::PingPong);
-  if (auto* o = findAnimated(world(), "brush")) tweens.rotateZ(*o, -3.71f, 1).ease(Ease::Linear).loop(LoopType::PingPong);
-  if (auto* o = findAnimated(world(), "title")) tweens.rotateZ(*o, 1.63f, 1).ease(Ease::Linear).loop(LoopType::PingPong);
+  if (auto* o = findAnimated(world(), "brush"))
+    tweens.rotateZ(*o, -3.71f, 1).ease(Ease::Linear).loop(LoopType::PingPong);
+  if (auto* o = findAnimated(world(), "title"))
+    tweens.rotateZ(*o, 1.63f, 1).ease(Ease::Linear).loop(LoopType::PingPong);
   co_await platform::WaitSeconds{0.3};
 
   if (auto* o = findAnimated(world(), "playBtn"))

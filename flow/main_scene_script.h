@@ -28,7 +28,8 @@ class mainSceneScript : public platform::Component {
   static void describe(B& c) {
     c.field("consentDialogue", &mainSceneScript::consentDialogue).field("ads", &mainSceneScript::ads);
     c.field("parentalGate", &mainSceneScript::parentalGate);
-    c.field("storePageUrl", &mainSceneScript::storePageUrl).field("developerPageUrl", &mainSceneScript::developerPageUrl);
+    c.field("storePageUrl", &mainSceneScript::storePageUrl)
+        .field("developerPageUrl", &mainSceneScript::developerPageUrl);
     c.op("playGame", &mainSceneScript::playGame).op("clickOnAcceptButton", &mainSceneScript::clickOnAcceptButton);
     c.op("clickOnLinkButton", &mainSceneScript::clickOnLinkButton).op("playBtnFun", &mainSceneScript::playBtnFun);
     c.op("rateUs", &mainSceneScript::rateUs).op("moreFun", &mainSceneScript::moreFun);

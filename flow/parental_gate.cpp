@@ -36,7 +36,8 @@ bool ParentalGate::pointerOnButton() const {
   const auto& input = services().input();
   if (input.pointerHeld() && rect->contains(input.pointerPosition())) return true;
   for (const auto& t : input.touches())
-    if (t.phase != platform::TouchPhase::Ended && t.phase != platform::TouchPhase::Canceled && rect->contains(t.position))
+    if (t.phase != platform::TouchPhase::Ended && t.phase != platform::TouchPhase::Canceled &&
+        rect->contains(t.position))
       return true;
   return false;
 }

@@ -11,8 +11,8 @@
 
 class ParentalGate : public platform::Component {
  public:
-  platform::ObjectRef holdButton;                 // UI object the adult holds
-  platform::CompRef<platform::Image> progressBar; // fills while held
+  platform::ObjectRef holdButton;                  // UI object the adult holds
+  platform::CompRef<platform::Image> progressBar;  // fills while held
   float holdSeconds = 3.0f;
 
   // Show the gate; the link opens only once an adult has passed it.

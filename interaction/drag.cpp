@@ -3,7 +3,7 @@
 #include <string>
 
 #include "decoration/decoration_scene_script.h"
-#include "decoration/scene_lookup.h"
+#include "decoration/operation.h"
 #include "flow/game_manager.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -42,11 +42,10 @@ void Drag::setPaintContact(bool on) const {
     platform::logError("Drag on \"brush_red\": no decoration controller to find the selected nail's mask collider");
     return;
   }
+  const decoration::Operation op{*controller, on ? "Drag (brush drag)" : "Drag (brush release)"};
   const int nail = GameManager::Instance().selectedNailNumber;
-  const char* op = on ? "Drag (brush drag)" : "Drag (brush release)";
-  decoration::enableComponent<platform::BoxCollider>(
-      decoration::elementObject(controller->maskColliders, nail, op, "maskColliders"), on, op, "BoxCollider",
-      "maskColliders");
+  op.setEnabled<platform::BoxCollider>(op.objectAt(controller->maskColliders, nail, "maskColliders"), on,
+                                       "maskColliders");
 }
 
 void Drag::onPointerDown() {
@@ -54,8 +53,10 @@ void Drag::onPointerDown() {
   offset = gameObject().position() - pointerWorldPoint();
   if (ActionDownEvent.hasSubscribers()) ActionDownEvent.raise();
   if (isBrush()) {
-    if (auto* r = gameObject().getComponent<platform::SpriteRenderer>()) r->setEnabled(true);
-    else platform::logError("Drag (brush press): \"brush_red\" has no SpriteRenderer");
+    if (auto* r = gameObject().getComponent<platform::SpriteRenderer>())
+      r->setEnabled(true);
+    else
+      platform::logError("Drag (brush press): \"brush_red\" has no SpriteRenderer");
   }
 }
 
@@ -70,8 +71,10 @@ void Drag::onPointerUp() {
   if (ActionUpEvent.hasSubscribers()) ActionUpEvent.raise();
   if (isBrush()) {
     setPaintContact(false);
-    if (auto* r = gameObject().getComponent<platform::SpriteRenderer>()) r->setEnabled(false);
-    else platform::logError("Drag (brush release): \"brush_red\" has no SpriteRenderer");
+    if (auto* r = gameObject().getComponent<platform::SpriteRenderer>())
+      r->setEnabled(false);
+    else
+      platform::logError("Drag (brush release): \"brush_red\" has no SpriteRenderer");
   }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "decoration/decoration_scene_script.h"
-#include "decoration/scene_lookup.h"
+#include "decoration/operation.h"
 #include "flow/game_manager.h"
 #include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
@@ -23,10 +23,14 @@ constexpr long kMostDots = 50000;
 void Mask_Script::awake() { platform::logInfo("Hello"); }
 
 void Mask_Script::start() {
-  if (const platform::GameObject* s = start_point.get()) start_axis = s->position();
-  else platform::logError("Mask_Script on \"" + gameObject().name() + "\": start_point is empty; start_axis kept");
-  if (const platform::GameObject* e = end_point.get()) end_axis = e->position();
-  else platform::logError("Mask_Script on \"" + gameObject().name() + "\": end_point is empty; end_axis kept");
+  if (const platform::GameObject* s = start_point.get())
+    start_axis = s->position();
+  else
+    platform::logError("Mask_Script on \"" + gameObject().name() + "\": start_point is empty; start_axis kept");
+  if (const platform::GameObject* e = end_point.get())
+    end_axis = e->position();
+  else
+    platform::logError("Mask_Script on \"" + gameObject().name() + "\": end_point is empty; end_axis kept");
   instantiate_fun();
 }
 
@@ -40,7 +44,8 @@ void Mask_Script::instantiate_fun() {
     return;
   }
   platform::GameObject* parent = zoom_obj.get();
-  if (!parent) platform::logError("Mask_Script on \"" + gameObject().name() + "\": zoom_obj is empty; dots stay at the root");
+  if (!parent)
+    platform::logError("Mask_Script on \"" + gameObject().name() + "\": zoom_obj is empty; dots stay at the root");
 
   long made = 0;
   // Bounds exclusive; the step is added by repeated single-precision addition, as the grid always was.
@@ -78,11 +83,15 @@ void Mask_Script::onTriggerEnter(platform::BoxCollider& other) {
     return;
   }
   const int polish = GameManager::Instance().nailSelectedColor;
-  const auto* sprite = decoration::element(controller->nailsDotCollection, polish, "Mask_Script (dot contact)",
-                                           "nailsDotCollection");
+  const decoration::Operation op{*controller, "Mask_Script (dot contact)"};
+  const auto* sprite = op.at(controller->nailsDotCollection, polish, "nailsDotCollection");
   if (!sprite) return;
-  if (auto* r = o.getComponent<platform::SpriteRenderer>()) r->sprite = *sprite;
-  else platform::logError("Mask_Script: paint dot \"" + o.name() + "\" has no SpriteRenderer");
-  if (auto* m = o.getComponent<platform::SpriteMask>()) m->sprite = *sprite;
-  else platform::logError("Mask_Script: paint dot \"" + o.name() + "\" has no SpriteMask");
+  if (auto* r = o.getComponent<platform::SpriteRenderer>())
+    r->sprite = *sprite;
+  else
+    platform::logError("Mask_Script: paint dot \"" + o.name() + "\" has no SpriteRenderer");
+  if (auto* m = o.getComponent<platform::SpriteMask>())
+    m->sprite = *sprite;
+  else
+    platform::logError("Mask_Script: paint dot \"" + o.name() + "\" has no SpriteMask");
 }

@@ -95,9 +95,7 @@ void PixkitButton::showFrame(int id) {
   if (auto* frames = sprite.get()) frames->showFrame(id);
 }
 
-void PixkitButton::scaleTo(Vec3 scale) {
-  services().tweens().scale(gameObject(), scale.x, scale.y, scaleTime);
-}
+void PixkitButton::scaleTo(Vec3 scale) { services().tweens().scale(gameObject(), scale.x, scale.y, scaleTime); }
 
 platform::Sequence PixkitButton::handlePress(int finger) {
   buttonDown = true;
@@ -139,8 +137,10 @@ platform::Sequence PixkitButton::handlePress(int finger) {
     playSound(buttonPressedSound);
     showFrame(buttonPressedSpriteId);
     if (auto* target = targetObject.get(); target && !ActionUp.empty()) {
-      if (itemNumber != 0) sendMessage(*target, ActionUp, platform::CallArg::integer(itemNumber));
-      else sendMessage(*target, ActionUp);
+      if (itemNumber != 0)
+        sendMessage(*target, ActionUp, platform::CallArg::integer(itemNumber));
+      else
+        sendMessage(*target, ActionUp);
     }
     if (isDestroyed()) co_return;
     ButtonUpEvent.raise(*this);

@@ -12,10 +12,10 @@ namespace platform {
 
 struct SpriteAsset {
   std::string name;
-  std::string file;       // absolute path of the SVG (or PNG)
-  float width = 1;        // world units
+  std::string file;  // absolute path of the SVG (or PNG)
+  float width = 1;   // world units
   float height = 1;
-  Vec2 pivot{0.5f, 0.5f}; // 0..1 from the lower-left corner
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 from the lower-left corner
 };
 using SpriteRef = std::shared_ptr<const SpriteAsset>;
 

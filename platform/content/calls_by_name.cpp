@@ -14,20 +14,29 @@ bool callOn(Component& component, std::string_view op, const CallArg& arg) {
   if (!o) return false;
   switch (arg.kind) {
     case CallArg::Kind::None:
-      if (o->noArg) o->noArg(component);
-      else if (o->intArg) o->intArg(component, 0);
-      else if (o->textArg) o->textArg(component, "");
+      if (o->noArg)
+        o->noArg(component);
+      else if (o->intArg)
+        o->intArg(component, 0);
+      else if (o->textArg)
+        o->textArg(component, "");
       break;
     case CallArg::Kind::Int:
-      if (o->intArg) o->intArg(component, arg.value);
-      else if (o->noArg) o->noArg(component);
-      else o->textArg(component, std::to_string(arg.value));
+      if (o->intArg)
+        o->intArg(component, arg.value);
+      else if (o->noArg)
+        o->noArg(component);
+      else
+        o->textArg(component, std::to_string(arg.value));
       break;
     case CallArg::Kind::Text:
-      if (o->textArg) o->textArg(component, arg.text);
-      else if (o->noArg) o->noArg(component);
-      else logError("\"" + component.gameObject().name() + "\": operation \"" + std::string(op) +
-                    "\" takes an integer, not a text");
+      if (o->textArg)
+        o->textArg(component, arg.text);
+      else if (o->noArg)
+        o->noArg(component);
+      else
+        logError("\"" + component.gameObject().name() + "\": operation \"" + std::string(op) +
+                 "\" takes an integer, not a text");
       break;
   }
   return true;

@@ -19,9 +19,8 @@ void CallScheduler::runDue(double time, const std::function<void(const SlotId&, 
   for (auto& c : calls_)
     if (isDue(c)) due.push_back(c);
   if (due.empty()) return;
-  std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (auto& c : due) {
     // Taken out one by one: an earlier call may cancel a later one (or destroy its component).
     auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& p) { return p.order == c.order; });

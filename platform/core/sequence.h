@@ -11,7 +11,7 @@ namespace platform {
 // What a suspended sequence is waiting for. An awaiter asks for a number of seconds; the runner that owns
 // the sequence stamps it with its clock as soon as the sequence suspends.
 struct SequenceWait {
-  double seconds = 0;       // asked for, from the moment it suspended
+  double seconds = 0;  // asked for, from the moment it suspended
   bool stamped = true;
   double untilTime = 0;     // game time at which it may go on
   uint64_t afterFrame = 0;  // it goes on in a frame later than this one
@@ -74,9 +74,7 @@ class Sequence {
 struct WaitSeconds {
   double seconds = 0;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) const noexcept {
-    h.promise().wait = {seconds > 0 ? seconds : 0, false, 0, 0};
-  }
+  void await_suspend(Sequence::Handle h) const noexcept { h.promise().wait = {seconds > 0 ? seconds : 0, false, 0, 0}; }
   void await_resume() const noexcept {}
 };
 

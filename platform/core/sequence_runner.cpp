@@ -44,8 +44,8 @@ void SequenceRunner::resumeDue() {
 }
 
 size_t SequenceRunner::running() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](const Entry& e) { return !e.stopped && !e.sequence.done(); }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped && !e.sequence.done(); }));
 }
 
 void SequenceRunner::sweep() {

@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/engine/sprite_plan.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_quad.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
-#include "platform/ui/raw_image_textures.h"
-#include "platform/engine/sprite_plan.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
-#include "platform/ui/ui_painter.h"
 #include "platform/render/world_painter.h"
 #include "platform/scene/world.h"
+#include "platform/ui/raw_image_textures.h"
+#include "platform/ui/ui_painter.h"
 
 namespace platform {
 

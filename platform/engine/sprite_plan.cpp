@@ -7,13 +7,13 @@
 
 #include "platform/content/assets.h"
 #include "platform/render/draw_quad.h"
-#include "platform/ui/image_rect.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_view.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_rect.h"
 #include "platform/ui/ui_geometry.h"
 
 namespace platform {

@@ -142,8 +142,8 @@ Reachability reachabilityFrom(const std::vector<InterfaceRecord>& interfaces, bo
 }
 
 Reachability networkReachability() {
-  const bool hasDefaultRoute =
-      ipv4RouteTableHasDefault(readText("/proc/net/route")) || ipv6RouteTableHasDefault(readText("/proc/net/ipv6_route"));
+  const bool hasDefaultRoute = ipv4RouteTableHasDefault(readText("/proc/net/route")) ||
+                               ipv6RouteTableHasDefault(readText("/proc/net/ipv6_route"));
   return reachabilityFrom(readInterfaces(), hasDefaultRoute);
 }
 

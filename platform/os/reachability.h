@@ -12,7 +12,7 @@ enum class Reachability { NotReachable, ViaCarrierNetwork, ViaLocalAreaNetwork }
 
 struct InterfaceRecord {
   std::string name;
-  bool isUp = false;        // administratively up and with a link
+  bool isUp = false;  // administratively up and with a link
   bool isLoopback = false;
   bool hasAddress = false;  // an IPv4 or IPv6 address beyond link-local
 };

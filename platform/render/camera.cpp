@@ -36,12 +36,15 @@ Ray Camera::screenPointToRay(Vec2 screen) const { return {screenToWorldPoint({sc
 
 Camera* findMainCamera(const World& world) {
   Camera* first = nullptr;
-  for (Camera* cam : world.activeComponents<Camera>()) {
-    if (!cam->isActiveAndEnabled()) continue;
-    if (cam->gameObject().tag() == "MainCamera") return cam;
-    if (!first) first = cam;
-  }
-  return first;
+  Camera* tagged = nullptr;
+  // Stops at the first tagged one: it is called several times a frame.
+  world.visitActiveComponents<Camera>([&](Camera& cam) {
+    if (!cam.isActiveAndEnabled()) return false;
+    if (cam.gameObject().tag() == "MainCamera") tagged = &cam;
+    if (!first) first = &cam;
+    return tagged != nullptr;
+  });
+  return tagged ? tagged : first;
 }
 
 }  // namespace platform

@@ -1,10 +1,9 @@
 // The base of every behaviour attached to a scene object, with the hooks the frame loop calls.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/sequence.h"
 #include "platform/scene/handle.h"

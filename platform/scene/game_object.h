@@ -19,7 +19,7 @@ inline constexpr int kAssetScene = -2;
 
 class GameObject {
  public:
-  GameObject(World& world, std::string name);
+  // Objects are made by their store (World::createObject).
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
@@ -113,6 +113,8 @@ class GameObject {
  private:
   friend class World;
   friend class ObjectRef;
+
+  GameObject(World& world, std::string name);
 
   bool destroyed_ = false;
   bool destroyQueued_ = false;

@@ -84,7 +84,7 @@ void World::registerComponent(GameObject& owner, Component& component) {
 // --- Objects -------------------------------------------------------------------------------------
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
-  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
   GameObject& object = *owned;
   const uint32_t index = objectSlots_.allocate(&object);
   if (objects_.size() <= index) objects_.resize(index + 1);

@@ -68,6 +68,14 @@ class World {
     return out;
   }
 
+  // Visit every live component of type T on active objects, in creation order, until `visit` returns true.
+  template <class T, class Visit>
+  void visitActiveComponents(Visit&& visit) const {
+    for (auto& id : componentOrder_)
+      if (auto* c = componentAt(id))
+        if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy() && visit(*t)) return;
+  }
+
   // --- Scenes ---------------------------------------------------------------------------------
   // Ask for a scene to be loaded at the end of this frame, replacing all loaded scenes.
   void loadScene(std::string name) { sceneRequest_ = std::move(name); }
@@ -82,8 +90,6 @@ class World {
   const std::vector<std::string>& loadedScenes() const { return loadedScenes_; }
   // Run the creation hooks of every root of the scene (all of them before any start hook).
   void awakeScene(int scene);
-  // Run the creation hooks of a tree built without them (a copy, a prefab, content).
-  void awakeTree(GameObject& root) { runCreationHooks(root); }
 
   // --- Hooks, in the order the frame loop calls them ------------------------------------------
   // Start hooks of components that became active and enabled since the last call.

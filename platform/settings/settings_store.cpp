@@ -94,13 +94,16 @@ Outcome classify(int rc, const std::string& path) {
   }
 }
 
-Attempt failed(int rc, std::string message, const std::string& path) { return {classify(rc, path), std::move(message)}; }
+Attempt failed(int rc, std::string message, const std::string& path) {
+  return {classify(rc, path), std::move(message)};
+}
 
 // Makes sure the file holds exactly our table (creating it in an empty database).
 std::optional<Attempt> checkSchema(sqlite3* db, const std::string& path) {
   std::vector<std::string> tables;
-  if (auto err = run(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                     [&](sqlite3_stmt* st) { tables.push_back(columnText(st, 0)); })) {
+  if (auto err =
+          run(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+              [&](sqlite3_stmt* st) { tables.push_back(columnText(st, 0)); })) {
     return failed(err->rc, err->message, path);
   }
   if (tables.empty()) {
@@ -111,9 +114,8 @@ std::optional<Attempt> checkSchema(sqlite3* db, const std::string& path) {
   if (tables.size() != 1 || tables[0] != "settings") return Attempt{Outcome::Damaged, "it holds other tables"};
 
   std::vector<std::pair<std::string, int>> columns;  // name, primary-key position
-  if (auto err = run(db, "PRAGMA table_info(settings)", [&](sqlite3_stmt* st) {
-        columns.emplace_back(columnText(st, 1), sqlite3_column_int(st, 5));
-      })) {
+  if (auto err = run(db, "PRAGMA table_info(settings)",
+                     [&](sqlite3_stmt* st) { columns.emplace_back(columnText(st, 1), sqlite3_column_int(st, 5)); })) {
     return failed(err->rc, err->message, path);
   }
   const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"value", 0}};
@@ -134,7 +136,8 @@ Attempt openChecked(const std::string& path, sqlite3*& out, std::map<std::string
   // The first read: it fails on a file that is not a database, and replays or rolls back what a
   // crashed writer left behind before it checks the pages.
   std::vector<std::string> problems;
-  if (auto err = run(db.get(), "PRAGMA quick_check", [&](sqlite3_stmt* st) { problems.push_back(columnText(st, 0)); })) {
+  if (auto err =
+          run(db.get(), "PRAGMA quick_check", [&](sqlite3_stmt* st) { problems.push_back(columnText(st, 0)); })) {
     return failed(err->rc, err->message, path);
   }
   if (problems.size() != 1 || problems[0] != "ok") {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/calls_by_name.h"
 #include "platform/content/field_codec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
-#include "platform/content/calls_by_name.h"
 
 namespace platform {
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/image_rect.h"
 #include "platform/render/paint_context.h"
-#include "platform/ui/raw_image_textures.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/scene/game_object.h"
@@ -13,7 +11,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_rect.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/raw_image_textures.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_geometry.h"
 

@@ -44,6 +44,9 @@ TEST(CommandLine, BadArgumentsSayWhy) {
       {{"--frames", "many"}, "--frames needs a whole number of at least 1, not \"many\""},
   };
   for (auto& [args, why] : cases) {
+    std::string shown;
+    for (auto& a : args) shown += (shown.empty() ? "" : " ") + ("\"" + a + "\"");
+    SCOPED_TRACE("arguments " + shown);
     const auto cl = app::parseCommandLine(args);
     EXPECT_FALSE(cl.options) << args[0];
     EXPECT_EQ(cl.error, why);

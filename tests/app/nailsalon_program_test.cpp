@@ -14,15 +14,15 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-
-#include "support/png_pixels.h"
-#include "support/virtual_display.h"
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/png_pixels.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ TEST(NailsalonProgram, HeadlessScriptDrivesTheSceneThroughTheRealInputPath) {
       "0.000 count Marker 2",
   };
   ASSERT_GE(events.size(), expectedHead.size()) << run.out;
-  for (size_t i = 0; i < expectedHead.size(); ++i) EXPECT_EQ(events[i], expectedHead[i]);
+  for (size_t i = 0; i < expectedHead.size(); ++i) EXPECT_EQ(events[i], expectedHead[i]) << "event " << i;
 
   size_t i = expectedHead.size();
   auto next = [&](const std::string& prefix) -> std::string {

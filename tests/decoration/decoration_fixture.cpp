@@ -5,11 +5,12 @@
 #include <fstream>
 #include <memory>
 
-#include "flow/game_manager.h"
 #include "app/game_registry.h"
+#include "flow/game_manager.h"
 #include "interaction/drag.h"
 #include "interaction/mask_script.h"
 #include "interaction/pixkit_button.h"
+#include "platform/content/calls_by_name.h"
 #include "platform/engine/platform_types.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
@@ -27,49 +28,7 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 
-// ---- Log lines -------------------------------------------------------------------------------
-
-LogLines::LogLines() {
-  platform::setLogToStderr(false);
-  id_ = platform::addLogSink(
-      [this](platform::LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
-}
-
-LogLines::~LogLines() {
-  platform::removeLogSink(id_);
-  platform::setLogToStderr(true);
-}
-
-std::vector<std::string> LogLines::infos() const {
-  std::vector<std::string> out;
-  for (auto& l : lines)
-    if (l.level == platform::LogLevel::Info) out.push_back(l.text);
-  return out;
-}
-
-std::vector<std::string> LogLines::errors() const {
-  std::vector<std::string> out;
-  for (auto& l : lines)
-    if (l.level == platform::LogLevel::Error) out.push_back(l.text);
-  return out;
-}
-
-size_t LogLines::countExactly(std::string_view text) const {
-  size_t n = 0;
-  for (auto& l : lines) n += l.text == text;
-  return n;
-}
-
-size_t LogLines::errorsMentioning(std::initializer_list<std::string_view> words) const {
-  size_t n = 0;
-  for (auto& l : lines) {
-    if (l.level != platform::LogLevel::Error) continue;
-    bool all = true;
-    for (auto w : words) all = all && l.text.find(w) != std::string::npos;
-    n += all;
-  }
-  return n;
-}
+// ---- Types ---------------------------------------------------------------------------------------
 
 TypesRegistered::TypesRegistered() {
   platform::registerPlatformTypes();
@@ -106,8 +65,8 @@ const std::string& maskPrefabFolder() {
   return folder.path();
 }
 
-platform::WorldOptions optionsFor(const std::string& contentDir) {
-  platform::WorldOptions o;
+platform::EngineOptions optionsFor(const std::string& contentDir) {
+  platform::EngineOptions o;
   o.contentDir = contentDir;
   return o;
 }
@@ -119,7 +78,10 @@ const char* const kFamilies[] = {"pattern", "expression", "sticker", "diamond", 
 // ---- The scene -----------------------------------------------------------------------------------
 
 DecorationScene::DecorationScene(SceneOptions opts)
-    : options(opts), contentFolder(opts.maskPrefab ? maskPrefabFolder() : std::string()), world(optionsFor(contentFolder)) {
+    : options(opts),
+      contentFolder(opts.maskPrefab ? maskPrefabFolder() : std::string()),
+      engine(optionsFor(contentFolder)),
+      world(engine.world()) {
   GameManager& gm = GameManager::Instance();
   gm.is_old_position = {};
   gm.paintingFlag = false;
@@ -145,8 +107,8 @@ platform::SpriteRef DecorationScene::makeSprite(const std::string& name) {
   s.name = name;
   s.width = 0.5f;
   s.height = 0.5f;
-  world.assets().addSprite(s);
-  return world.assets().sprite(name);
+  engine.assets().addSprite(s);
+  return engine.assets().sprite(name);
 }
 
 platform::CompRef<platform::AudioSource> DecorationScene::makeSound(const std::string& name) {
@@ -178,7 +140,8 @@ void DecorationScene::build() {
     dots_.push_back(makeSprite("dot" + std::to_string(i)));
     nailColours_.push_back(makeSprite("nailColour" + std::to_string(i)));
   }
-  for (int i = 0; i < options.backgroundCount; ++i) backgrounds_.push_back(makeSprite("background" + std::to_string(i)));
+  for (int i = 0; i < options.backgroundCount; ++i)
+    backgrounds_.push_back(makeSprite("background" + std::to_string(i)));
   const platform::SpriteRef startShape = makeSprite("nail_start");
   const platform::SpriteRef itemSprite = makeSprite("item_art");
 
@@ -363,7 +326,7 @@ GameObject& DecorationScene::obj(std::string_view name) const {
   if (GameObject* o = world.findAny(name)) return *o;
   ADD_FAILURE() << "the decoration test scene has no object \"" << name << "\"";
   // A stand-in so the test can go on and fail cleanly.
-  return const_cast<platform::World&>(world).createObject("missing: " + std::string(name));
+  return world.createObject("missing: " + std::string(name));
 }
 
 bool DecorationScene::buttonEnabled(std::string_view name) const {
@@ -382,19 +345,19 @@ int DecorationScene::calloutPlays(int index) const {
 
 void DecorationScene::runFor(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-bool DecorationScene::call(std::string_view op) { return world.sendMessage(*controllerObject_, op); }
+bool DecorationScene::call(std::string_view op) { return platform::sendMessage(*controllerObject_, op); }
 
 bool DecorationScene::call(std::string_view op, int number) {
-  return world.sendMessage(*controllerObject_, op, platform::CallArg::integer(number));
+  return platform::sendMessage(*controllerObject_, op, platform::CallArg::integer(number));
 }
 
 Vec2 DecorationScene::screenOf(Vec2 p) const {
-  const Vec3 s = world.mainCamera()->worldToScreenPoint({p.x, p.y, 0});
+  const Vec3 s = engine.mainCamera()->worldToScreenPoint({p.x, p.y, 0});
   return {s.x, s.y};
 }
 
 Vec2 DecorationScene::exactScreenOf(Vec2 p) const {
-  const platform::Camera* cam = world.mainCamera();
+  const platform::Camera* cam = engine.mainCamera();
   Vec2 s = screenOf(p);
   // Walk each axis float by float towards the value that converts back exactly.
   auto solve = [&](float& axis, auto worldOf, float want) {
@@ -405,17 +368,27 @@ Vec2 DecorationScene::exactScreenOf(Vec2 p) const {
     }
     return false;
   };
-  const bool okX = solve(s.x, [&] { return cam->screenToWorldPoint({s.x, s.y, 0}).x; }, p.x);
-  const bool okY = solve(s.y, [&] { return cam->screenToWorldPoint({s.x, s.y, 0}).y; }, p.y);
+  const bool okX = solve(
+      s.x,
+      [&] {
+        return cam->screenToWorldPoint({s.x, s.y, 0}).x;
+      },
+      p.x);
+  const bool okY = solve(
+      s.y,
+      [&] {
+        return cam->screenToWorldPoint({s.x, s.y, 0}).y;
+      },
+      p.y);
   if (!okX || !okY) ADD_FAILURE() << "no screen point turns into exactly (" << p.x << ", " << p.y << ")";
   return s;
 }
 
-void DecorationScene::pointerMove(Vec2 p) { world.input().queuePointerMove(screenOf(p)); }
+void DecorationScene::pointerMove(Vec2 p) { engine.input().queuePointerMove(screenOf(p)); }
 
 void DecorationScene::pointerDown(Vec2 p) {
   pointerMove(p);
-  world.input().queuePointerButton(true);
+  engine.input().queuePointerButton(true);
   frame();
 }
 
@@ -425,7 +398,7 @@ void DecorationScene::pointerDrag(Vec2 p) {
 }
 
 void DecorationScene::pointerUp() {
-  world.input().queuePointerButton(false);
+  engine.input().queuePointerButton(false);
   frame();
 }
 

@@ -2,7 +2,7 @@
 //
 // How to use it:
 //   #include "decoration/decoration_fixture.h"
-//   class MyTest : public decotest::DecorationTest {};      // a fresh World and scene per test
+//   class MyTest : public decotest::DecorationTest {};      // a fresh Engine and scene per test
 //   TEST_F(MyTest, Something) {
 //     scene.begin();                 // first frame: start hooks run, the opening sequence starts
 //     scene.runFor(1.6);             // frames of 1/60 s (scene.frames(n) for a count)
@@ -11,7 +11,8 @@
 //   }
 // Or build one by hand with options: decotest::DecorationScene scene{{.itemsPerFamily = 6}};
 // Tune the scene before begin(): every object is reachable by name (obj / comp<T>) and every list by the
-// controller's public fields. scene.log keeps every log line (info too) and keeps stderr quiet.
+// controller's public fields. scene.log (a testsupport::LogCapture) keeps every log line, info too, and
+// keeps stderr quiet.
 // GameManager is reset to its zero values when a scene is built.
 //
 // What the scene holds (names are exact; N is 1-based):
@@ -46,19 +47,20 @@
 // temporary content folder (SpriteRenderer, SpriteMask, trigger BoxCollider, tag kDotTag).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "decoration/color32.h"
 #include "decoration/decoration_scene_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/assets.h"
 #include "platform/core/math.h"
-#include "platform/log/log.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/world.h"
+#include "support/log_capture.h"
 
 namespace decotest {
 
@@ -66,44 +68,18 @@ inline constexpr const char* kDotTag = "paintDot";
 
 struct SceneOptions {
   int polishCount = 5;
-  int textureCount = 4;      // texture buttons; animal masks number the same
-  int itemsPerFamily = 4;    // every family but animal masks
-  int shapeCount = 3;        // handNailShapes
+  int textureCount = 4;    // texture buttons; animal masks number the same
+  int itemsPerFamily = 4;  // every family but animal masks
+  int shapeCount = 3;      // handNailShapes
   int backgroundCount = 3;
   int calloutCount = 9;
-  bool maskPrefab = true;    // false: no content folder, so "msk" is missing
-  float deltaLimit = 5;      // glPlFltDeltaLimit
-  float deltaReduce = 1;     // glPlFltDeltaReduce
+  bool maskPrefab = true;  // false: no content folder, so "msk" is missing
+  float deltaLimit = 5;    // glPlFltDeltaLimit
+  float deltaReduce = 1;   // glPlFltDeltaReduce
   int lapsBeforeStopping = 3;
 };
 
-// Every log line while alive, by level; keeps them off stderr.
-class LogLines {
- public:
-  LogLines();
-  ~LogLines();
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  struct Line {
-    platform::LogLevel level;
-    std::string text;
-  };
-  std::vector<Line> lines;
-
-  std::vector<std::string> infos() const;
-  std::vector<std::string> errors() const;
-  // Lines of any level equal to `text`.
-  size_t countExactly(std::string_view text) const;
-  // Error lines containing every word.
-  size_t errorsMentioning(std::initializer_list<std::string_view> words) const;
-  void clear() { lines.clear(); }
-
- private:
-  int id_ = 0;
-};
-
-// Registers the platform's and the game's types before any world is made.
+// Registers the platform's and the game's types before any engine is made.
 struct TypesRegistered {
   TypesRegistered();
 };
@@ -114,11 +90,12 @@ class DecorationScene {
   DecorationScene(const DecorationScene&) = delete;
   DecorationScene& operator=(const DecorationScene&) = delete;
 
-  LogLines log;  // first, so that it sees the building of the scene
+  testsupport::LogCapture log;  // first, so that it sees the building of the scene
   TypesRegistered registered;
   SceneOptions options;
   std::string contentFolder;  // holds prefabs/msk.json; empty without the prefab
-  platform::World world;
+  platform::Engine engine;
+  platform::World& world;  // the engine's store
 
   decorationSceneScript& controller() const;
   // An object by name, active or not; a test failure (and a throwaway object) when missing.
@@ -138,7 +115,7 @@ class DecorationScene {
 
   // Frames of 1/60 s.
   void begin() { frame(); }
-  void frame() { world.runFrame(kFrame); }
+  void frame() { engine.runFrame(kFrame); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -156,7 +133,7 @@ class DecorationScene {
   void pointerUp();                             // release, then one frame
   // A screen point that the main camera turns into exactly this world point (float for float), for tests
   // of strict bounds; a test failure when none is found near it (not every float world point has one: move
-  // or resize the camera so that an edge of its view lies on the value, as opening_test.cpp does).
+  // or resize the camera so that an edge of its view lies on the value, as scene_opening_test.cpp does).
   platform::Vec2 exactScreenOf(platform::Vec2 worldPoint) const;
 
   // Layout and content values.

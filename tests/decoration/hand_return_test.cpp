@@ -42,15 +42,15 @@ class HandReturnTest : public decotest::DecorationTest {
 
 TEST_F(HandReturnTest, BeforeAnyNailThePressDoesNothing) {
   GameManager::Instance().selectedNailNumber = 0;
-  const size_t tweens = scene.world.tweens().count();
+  const size_t tweens = scene.engine.tweens().count();
   const int clicks = DecorationScene::plays(scene.controller().clickingSound);
   scene.call("resetPositionFun");
   scene.runFor(1.5);
   EXPECT_EQ(scene.controller().finishedNails(), 0);
   EXPECT_EQ(infoLines("COUNT = 0"), 0);
-  EXPECT_EQ(scene.world.tweens().count(), tweens);
+  EXPECT_EQ(scene.engine.tweens().count(), tweens);
   EXPECT_EQ(DecorationScene::plays(scene.controller().clickingSound), clicks);
-  EXPECT_TRUE(scene.log.errors().empty());
+  EXPECT_TRUE(scene.log.errors.empty());
 }
 
 TEST_F(HandReturnTest, FirstPressCommitsTheNailAndPutsTheToolsAwayAtOnce) {
@@ -135,7 +135,7 @@ TEST_F(HandReturnTest, OtherNailsReopenOnePointOneSecondsAfterThePress) {
   EXPECT_TRUE(scene.comp<platform::ParticleSystem>("afterSpirit_P (5)")->isPlaying());
   EXPECT_FLOAT_EQ(scene.obj("homeBtn").localScale().x, 0) << "no closing layout before the fifth nail";
   EXPECT_EQ(DecorationScene::plays(c.awesomeSound), 0);
-  EXPECT_TRUE(scene.log.errors().empty()) << scene.log.errors().front();
+  EXPECT_TRUE(scene.log.errors.empty()) << scene.log.errors.front();
 }
 
 TEST_F(HandReturnTest, TheFifthNailBringsTheClosingLayout) {
@@ -144,8 +144,7 @@ TEST_F(HandReturnTest, TheFifthNailBringsTheClosingLayout) {
   EXPECT_EQ(DecorationScene::plays(scene.controller().awesomeSound), 0);
 
   chooseNail(5);
-  for (const char* name : {"zoomInBtn", "zoomDownBtn"})
-    scene.obj(name).getComponent<PixkitButton>()->setEnabled(true);
+  for (const char* name : {"zoomInBtn", "zoomDownBtn"}) scene.obj(name).getComponent<PixkitButton>()->setEnabled(true);
   scene.call("resetPositionFun");
   EXPECT_EQ(infoLines("COUNT = 4"), 1);
   EXPECT_EQ(scene.controller().finishedNails(), 5);
@@ -166,7 +165,7 @@ TEST_F(HandReturnTest, TheFifthNailBringsTheClosingLayout) {
     EXPECT_NEAR(scene.obj(name).localScale().y, 0.5f, 1e-5) << name;
   }
   for (auto& button : scene.controller().nailButtons)
-    EXPECT_FALSE(button->getComponent<PixkitButton>()->enabled()) << "every nail is taken";
+    EXPECT_FALSE(button->getComponent<PixkitButton>()->enabled()) << "every nail is taken: " << button->name();
 }
 
 TEST_F(HandReturnTest, WithoutCommittedWorkTheColouredLayerKeepsItsSprite) {
@@ -181,6 +180,7 @@ TEST_F(HandReturnTest, WithoutCommittedWorkTheColouredLayerKeepsItsSprite) {
 
 TEST(HandReturn, APolishNumberOutsideTheListIsReportedAndTheReturnGoesOn) {
   for (int polish : {0, 9}) {
+    SCOPED_TRACE(::testing::Message() << "polish " << polish);
     DecorationScene s;
     s.begin();
     s.runFor(1.6);
@@ -193,7 +193,7 @@ TEST(HandReturn, APolishNumberOutsideTheListIsReportedAndTheReturnGoesOn) {
     s.log.clear();
     s.call("resetPositionFun");
     EXPECT_EQ(s.log.errorsMentioning({"resetPositionFun", std::to_string(polish)}), 1u) << polish;
-    EXPECT_EQ(s.log.errors().size(), 1u) << polish;
+    EXPECT_EQ(s.log.errors.size(), 1u) << polish;
     EXPECT_EQ(mask->sprite, before) << polish;
     EXPECT_FALSE(s.controller().hasUncommittedWork()) << polish;
     s.runFor(1.1);

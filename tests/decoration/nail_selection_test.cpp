@@ -43,11 +43,11 @@ struct ZoomRow {
 
 TEST(NailSelection, EveryNailZoomsToItsPoseInExactlyOneSecond) {
   const ZoomRow rows[] = {
-      {1, -13.03f, -8.37f, 6.4f, 15.0f},      {2, -5.48f, -11.3f, 5.6f, 3.4f},
-      {3, -0.07f, -11.26f, 4.8f, 0.67f},      {4, 4.16f, -10.09f, 4.8f, -5.9f},
-      {5, 11.69f, 0.42f, 4.038163f, -31.805f},
+      {1, -13.03f, -8.37f, 6.4f, 15.0f}, {2, -5.48f, -11.3f, 5.6f, 3.4f},         {3, -0.07f, -11.26f, 4.8f, 0.67f},
+      {4, 4.16f, -10.09f, 4.8f, -5.9f},  {5, 11.69f, 0.42f, 4.038163f, -31.805f},
   };
   for (const ZoomRow& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "nail " << row.nail);
     DecorationScene s;
     s.begin();
     s.runFor(1.6);
@@ -65,7 +65,7 @@ TEST(NailSelection, EveryNailZoomsToItsPoseInExactlyOneSecond) {
     EXPECT_NEAR(z.localScale().y, row.scale, 1e-4) << row.nail;
     EXPECT_FLOAT_EQ(z.localScale().z, 1) << row.nail;
     EXPECT_NEAR(platform::wrapDegrees(z.eulerAngles().z - row.angle), 0, 1e-3) << row.nail;
-    EXPECT_FALSE(s.world.tweens().isTweening(z.slotId())) << "done after 1 s, nail " << row.nail;
+    EXPECT_FALSE(s.engine.tweens().isTweening(z.slotId())) << "done after 1 s, nail " << row.nail;
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(NailSelectionTest, TickButtonAndCallout0ComeOneSecondAfterThePress) {
   scene.frame();
   EXPECT_TRUE(scene.buttonEnabled("thickBtnBtn"));
   EXPECT_EQ(scene.calloutPlays(0), 1);
-  EXPECT_TRUE(scene.log.errors().empty()) << scene.log.errors().front();
+  EXPECT_TRUE(scene.log.errors.empty()) << scene.log.errors.front();
 }
 
 TEST_F(NailSelectionTest, TheChosenNailIsMarkedAndEveryNailLocked) {
@@ -143,12 +143,13 @@ TEST(NailSelection, MissingDotResourceLeavesNoTemplateAndTheRestRuns) {
 
 TEST(NailSelection, ANumberThatSelectsNoNailIsReportedAndTheRestRuns) {
   for (int number : {0, 6, -1, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(::testing::Message() << "nail number " << number);
     DecorationScene s;
     s.begin();
     s.runFor(1.6);
     s.log.clear();
     s.call("nailSelectedFun", number);
-    const auto errors = s.log.errors();
+    const auto errors = s.log.errors;
     ASSERT_FALSE(errors.empty()) << number;
     for (const auto& e : errors) {
       EXPECT_NE(e.find("nailSelectedFun"), std::string::npos) << e;
@@ -162,7 +163,7 @@ TEST(NailSelection, ANumberThatSelectsNoNailIsReportedAndTheRestRuns) {
       EXPECT_NE(c.nailButtons[i]->name(), "item") << number << " / " << i;
       EXPECT_FALSE(c.maskColliders[i]->getComponent<Mask_Script>()->enabled()) << number << " / " << i;
     }
-    EXPECT_FALSE(s.world.tweens().isTweening(s.obj("zoomed_Object").slotId())) << "no zoom for " << number;
+    EXPECT_FALSE(s.engine.tweens().isTweening(s.obj("zoomed_Object").slotId())) << "no zoom for " << number;
     s.runFor(1);
     EXPECT_TRUE(s.buttonEnabled("thickBtnBtn")) << number;
     EXPECT_EQ(s.calloutPlays(0), 1) << number;
@@ -202,13 +203,13 @@ TEST_F(NailSelectionTest, HoldingTheSizeButtonsResizesAtTheirSpeedUntilReleased)
 TEST_F(NailSelectionTest, SizeButtonsWithoutADecorationOnlyClick) {
   scene.controller().objectToBeRotated = {};
   const int clicks = DecorationScene::plays(scene.controller().clickingSound);
-  const size_t tweens = scene.world.tweens().count();
+  const size_t tweens = scene.engine.tweens().count();
   scene.call("zoomInFun");
   scene.call("zoomDownFun");
   scene.call("stopZoomingFun");
   EXPECT_EQ(DecorationScene::plays(scene.controller().clickingSound), clicks + 2);
-  EXPECT_EQ(scene.world.tweens().count(), tweens);
-  EXPECT_TRUE(scene.log.errors().empty());
+  EXPECT_EQ(scene.engine.tweens().count(), tweens);
+  EXPECT_TRUE(scene.log.errors.empty());
 }
 
 TEST_F(NailSelectionTest, NailShapesCycleAndFinishedNailsKeepTheirs) {

@@ -75,7 +75,7 @@ TEST_F(ToolPanelsTest, PolishPanelGivesWayToAnimalMasksOnTime) {
   EXPECT_FALSE(particlesPlaying("afterShower_P"));
   scene.frame();  // 1.8 s
   EXPECT_TRUE(particlesPlaying("afterShower_P"));
-  EXPECT_EQ(scene.log.errors(), std::vector<std::string>{});
+  EXPECT_EQ(scene.log.errors, std::vector<std::string>{});
 }
 
 TEST_F(ToolPanelsTest, LeavingAnimalMasksCommitsTheLastAppliedMask) {
@@ -112,7 +112,7 @@ TEST_F(ToolPanelsTest, LeavingAnimalMasksWithNothingAppliedTagsNothing) {
     EXPECT_EQ(scene.obj(mask).tag(), "Untagged") << mask;
   EXPECT_NEAR(localY("Pattern_Masks_Panel"), -275, 1e-3);
   EXPECT_EQ(c().panelStage(), 2);
-  EXPECT_EQ(scene.log.errors(), std::vector<std::string>{});
+  EXPECT_EQ(scene.log.errors, std::vector<std::string>{});
 }
 
 TEST_F(ToolPanelsTest, LeavingPatternsCommitsTheLastAppliedPattern) {
@@ -191,7 +191,8 @@ TEST_F(ToolPanelsTest, LeavingStickersFinishesTheNailAndFreesTheOthers) {
   for (const char* n : {"nail_1", "nail_3", "nail_4", "nail_5"}) EXPECT_TRUE(scene.buttonEnabled(n)) << n;
   EXPECT_FALSE(scene.obj("item").getComponent<PixkitButton>()->enabled()) << "the chosen nail stays locked";
   for (auto& ref : c().IndicatorLists) EXPECT_EQ(ref->activeSelf(), ref->name() != "item") << ref->name();
-  for (auto& ps : c().IndicatorParticles) EXPECT_EQ(ps->isPlaying(), ps->gameObject().name() != "item");
+  for (auto& ps : c().IndicatorParticles)
+    EXPECT_EQ(ps->isPlaying(), ps->gameObject().name() != "item") << ps->gameObject().name();
   for (const char* placed : {"animal_1", "pattern_1", "sticker_1"}) EXPECT_FALSE(colliderOn(placed)) << placed;
   EXPECT_TRUE(colliderOn("expression_1")) << "placed expressions keep their colliders";
   EXPECT_EQ(c().panelStage(), 0);
@@ -200,7 +201,7 @@ TEST_F(ToolPanelsTest, LeavingStickersFinishesTheNailAndFreesTheOthers) {
   EXPECT_FLOAT_EQ(scaleX("homeBtn"), 0) << "no closing layout below five nails";
   EXPECT_EQ(plays("awesomeSound"), 0);
   EXPECT_EQ(scene.obj("item").tag(), "Untagged") << "the panel path tags the nail only at the end";
-  EXPECT_EQ(scene.log.errors(), std::vector<std::string>{});
+  EXPECT_EQ(scene.log.errors, std::vector<std::string>{});
 }
 
 TEST_F(ToolPanelsTest, FifthNailThroughThePanelsShowsTheClosingLayout) {
@@ -271,7 +272,7 @@ TEST_F(ToolPanelsTest, CommitOfAMaskNumberBeyondTheListIsReportedAndSkipped) {
   scene.log.clear();
   next();
   EXPECT_EQ(scene.log.errorsMentioning({"showNextGrid", "9", "animalMasks"}), 1u);
-  EXPECT_EQ(scene.log.errors().size(), 1u);
+  EXPECT_EQ(scene.log.errors.size(), 1u);
   EXPECT_FALSE(c().hasUncommittedWork());
   scene.runFor(1.0);
   EXPECT_NEAR(localY("Pattern_Masks_Panel"), -275, 1e-3);

@@ -1,17 +1,20 @@
 // The loading screen: bar timing, the interstitial request at 80 %, the percentage text and routing.
+#include "flow/loading_scene.h"
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/game_registry.h"
-#include "flow/loading_scene.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/platform_types.h"
-#include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -24,9 +27,7 @@ class LoadingSceneTest : public ::testing::Test {
   void SetUp() override {
     platform::registerPlatformTypes();
     game::registerGameTypes();
-    platform::setLogToStderr(false);
-    sink_ = platform::addLogSink([this](platform::LogLevel, std::string_view m) { logs.emplace_back(m); });
-    world.onSceneLoaded([this](const std::string& name) { loaded.push_back(name); });
+    engine.onSceneLoaded([this](const std::string& name) { loaded.push_back(name); });
     auto& cam = world.createObject("Main Camera");
     cam.setTag("MainCamera");
     cam.addComponent<platform::Camera>();
@@ -38,31 +39,27 @@ class LoadingSceneTest : public ::testing::Test {
     screen->percentageText = text;
     startLoadNumber = LoadingScene::loadNumber;
   }
-  void TearDown() override {
-    platform::removeLogSink(sink_);
-    platform::setLogToStderr(true);
-    LoadingScene::SceneNumber = 0;
-  }
-  int count(const std::string& line) const { return int(std::count(logs.begin(), logs.end(), line)); }
+  void TearDown() override { LoadingScene::SceneNumber = 0; }
+  int count(const std::string& line) const { return int(log.countExactly(line)); }
   // Frames of 1/60 s until the condition holds (at most `limit`); returns how many ran.
   template <class F>
   int runUntil(F done, int limit = 1000) {
     int n = 0;
     while (!done() && n < limit) {
-      world.runFrame(1.0 / 60);
+      engine.runFrame(1.0 / 60);
       ++n;
     }
     return n;
   }
 
-  platform::World world{platform::WorldOptions{}};
+  testsupport::LogCapture log;
+  platform::Engine engine{platform::EngineOptions{}};
+  platform::World& world = engine.world();
   platform::Image* bar = nullptr;
   platform::Text* text = nullptr;
   LoadingScene* screen = nullptr;
-  std::vector<std::string> logs;
   std::vector<std::string> loaded;
   int startLoadNumber = 0;
-  int sink_ = 0;
 };
 
 struct RouteCase {
@@ -78,33 +75,35 @@ class LoadingRouteTest : public LoadingSceneTest, public ::testing::WithParamInt
 TEST_P(LoadingRouteTest, FillsInFiveSecondsThenRoutes) {
   const RouteCase& c = GetParam();
   LoadingScene::SceneNumber = c.route;
-  world.runFrame(1.0 / 60);  // start hook
+  engine.runFrame(1.0 / 60);  // start hook
   EXPECT_FLOAT_EQ(screen->LoadingTime, 0.2f);
 
   // The interstitial log comes once, in the first frame at which the bar reaches 80 %.
   if (!c.interstitialLog.empty()) {
     float before = 0;
     runUntil([&] {
-      if (!logs.empty()) return true;
+      if (!log.lines.empty()) return true;
       before = bar->fillAmount();
       return false;
     });
     EXPECT_LT(before * 100, 80.0f);
     EXPECT_GE(bar->fillAmount() * 100, 80.0f);
-    EXPECT_NEAR(world.time(), 4.0, 0.05);
+    EXPECT_NEAR(engine.time(), 4.0, 0.05);
   }
   runUntil([&] { return bar->fillAmount() >= 1; });
-  EXPECT_NEAR(world.time(), 5.0, 0.05);
+  EXPECT_NEAR(engine.time(), 5.0, 0.05);
   EXPECT_TRUE(loaded.empty()) << "the next scene is asked for one frame after the bar is full";
-  world.runFrame(1.0 / 60);
-  for (int i = 0; i < 30; ++i) world.runFrame(1.0 / 60);
+  engine.runFrame(1.0 / 60);
+  for (int i = 0; i < 30; ++i) engine.runFrame(1.0 / 60);
 
   EXPECT_EQ(count(kLogA), c.interstitialLog == kLogA ? 1 : 0);
   EXPECT_EQ(count(kLogB), c.interstitialLog == kLogB ? 1 : 0);
   EXPECT_EQ(count(kLoadingLog), 1);
   EXPECT_EQ(LoadingScene::loadNumber, startLoadNumber + 1);
-  if (c.scene.empty()) EXPECT_TRUE(loaded.empty());
-  else EXPECT_EQ(loaded, std::vector<std::string>{c.scene});
+  if (c.scene.empty())
+    EXPECT_TRUE(loaded.empty());
+  else
+    EXPECT_EQ(loaded, std::vector<std::string>{c.scene});
   EXPECT_EQ(LoadingScene::SceneNumber, c.route) << "the route stays for the next writer";
 }
 
@@ -112,42 +111,44 @@ INSTANTIATE_TEST_SUITE_P(Routes, LoadingRouteTest,
                          ::testing::Values(RouteCase{0, "", "mainScene"}, RouteCase{1, kLogA, "decorationScene"},
                                            RouteCase{2, "", "decorationScene"}, RouteCase{5, kLogA, "decorationScene"},
                                            RouteCase{3, kLogA, ""}, RouteCase{7, kLogA, ""}, RouteCase{9, kLogA, ""},
-                                           RouteCase{11, kLogB, ""}, RouteCase{4, "", ""}, RouteCase{-1, "", ""}));
+                                           RouteCase{11, kLogB, ""}, RouteCase{4, "", ""}, RouteCase{-1, "", ""}),
+                         [](const ::testing::TestParamInfo<RouteCase>& p) {
+                           const int r = p.param.route;
+                           return "route" + (r < 0 ? "Minus" + std::to_string(-r) : std::to_string(r));
+                         });
 
 TEST_F(LoadingSceneTest, LongFrameFillsTheBarAndRoutesNextFrame) {
   LoadingScene::SceneNumber = 1;
-  world.runFrame(1.0 / 60);
+  engine.runFrame(1.0 / 60);
   bar->setFillAmount(0.7f);
-  world.runFrame(2.0);
+  engine.runFrame(2.0);
   EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f) << "the image keeps its fill within 0 to 1";
   EXPECT_EQ(text->text, "100");
   EXPECT_EQ(count(kLogA), 1);
   EXPECT_TRUE(loaded.empty());
-  world.runFrame(1.0 / 60);
+  engine.runFrame(1.0 / 60);
   EXPECT_EQ(loaded, std::vector<std::string>{"decorationScene"});
 }
 
 TEST_F(LoadingSceneTest, PercentageIsAWholeNumber) {
   LoadingScene::SceneNumber = 4;
-  world.runFrame(1.0 / 60);
+  engine.runFrame(1.0 / 60);
   bar->setFillAmount(0.0f);
-  world.runFrame(0.001);  // 0.02 %
+  engine.runFrame(0.001);  // 0.02 %
   EXPECT_EQ(text->text, "0");
   bar->setFillAmount(0.996f - 0.2f * 0.001f);
-  world.runFrame(0.001);
+  engine.runFrame(0.001);
   EXPECT_EQ(text->text, "100");
   bar->setFillAmount(0.5f);
-  world.runFrame(0.0);
+  engine.runFrame(0.0);
   EXPECT_EQ(text->text, "50");
 }
 
 TEST_F(LoadingSceneTest, MissingBarIsReportedOnceAndTheRouteStillCompletes) {
   screen->LoadingBar = nullptr;
   LoadingScene::SceneNumber = 0;
-  for (int i = 0; i < 320; ++i) world.runFrame(1.0 / 60);
-  EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                          [](const std::string& l) { return l.find("no LoadingBar") != std::string::npos; }),
-            1);
+  for (int i = 0; i < 320; ++i) engine.runFrame(1.0 / 60);
+  EXPECT_EQ(log.countContaining("no LoadingBar"), 1u);
   EXPECT_EQ(loaded, std::vector<std::string>{"mainScene"});
 }
 

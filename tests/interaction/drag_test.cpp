@@ -1,4 +1,6 @@
 // The spring-back drag, the brush's paint contact while held, and the brush jumping to taps while painting.
+#include "interaction/drag.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "decoration/decoration_fixture.h"
 #include "flow/game_manager.h"
-#include "interaction/drag.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -42,6 +43,7 @@ TEST_F(DragTest, AnyDragObjectFollowsThePointerWithItsGrabOffsetAndSpringsBack) 
   EXPECT_EQ(GameManager::Instance().is_old_position, (Vec3{-2, 2, 0.3f}));
   EXPECT_EQ(sticker.position(), (Vec3{-2, 2, 0.3f})) << "a press alone moves nothing";
   for (float x : {-1.0f, 0.5f, 2.0f}) {
+    SCOPED_TRACE(::testing::Message() << "pointer at (" << x << ", 1)");
     scene.pointerDrag({x, 1.0f});
     EXPECT_NEAR(sticker.position().x, x - 0.1f, 1e-4);
     EXPECT_NEAR(sticker.position().y, 1.0f - 0.05f, 1e-4);
@@ -51,7 +53,7 @@ TEST_F(DragTest, AnyDragObjectFollowsThePointerWithItsGrabOffsetAndSpringsBack) 
   EXPECT_EQ(sticker.position(), (Vec3{-2, 2, 0.3f}));
   EXPECT_EQ(events, (std::vector<std::string>{"down", "move", "move", "move", "up"}));
   EXPECT_FALSE(sticker.getComponent<platform::SpriteRenderer>()->enabled()) << "only the brush shows itself";
-  EXPECT_TRUE(scene.log.errors().empty()) << scene.log.errors().front();
+  EXPECT_TRUE(scene.log.errors.empty()) << scene.log.errors.front();
 }
 
 TEST_F(DragTest, HoldingTheBrushShowsItAndDraggingOpensTheSelectedNailsContact) {
@@ -95,23 +97,23 @@ TEST_F(DragTest, WhilePaintingATapAboveTheToolsMovesTheBrushNextToIt) {
     bool moves;
   };
   const Case cases[] = {
-      {true, {1.0f, -2.0f}, true},
-      {true, {-3.0f, 3.0f}, true},
+      {true, {1.0f, -2.0f}, true},   {true, {-3.0f, 3.0f}, true},
       {true, {1.0f, -2.01f}, false},  // exactly on the line: ignored
-      {true, {1.0f, -3.0f}, false},
-      {false, {1.0f, -2.0f}, false},
+      {true, {1.0f, -3.0f}, false},  {false, {1.0f, -2.0f}, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.painting ? "painting" : "not painting") << ", tap at (" << c.tap.x << ", "
+                                      << c.tap.y << ")");
     DecorationScene s;
     s.begin();
     GameManager::Instance().paintingFlag = c.painting;
     GameObject& brush = s.obj("brush_red");
     const Vec3 before = brush.localPosition();
     const platform::Vec2 screen = c.moves ? s.screenOf(c.tap) : s.exactScreenOf(c.tap);
-    s.world.input().queuePointerMove(screen);
+    s.engine.input().queuePointerMove(screen);
     s.frame();
     EXPECT_EQ(brush.localPosition(), before) << "moving the pointer is no tap";
-    s.world.input().queuePointerButton(true);
+    s.engine.input().queuePointerButton(true);
     s.frame();
     const Vec3 after = brush.localPosition();
     if (c.moves) {

@@ -1,14 +1,18 @@
 // Draggable decorations: the grab point stays under the pointer, the object stays where it is dropped,
 // expressions become the spin target, and the three notifications.
+#include "interaction/drag_texture.h"
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "decoration/decoration_fixture.h"
-#include "interaction/drag_texture.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/world.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -46,6 +50,7 @@ TEST_F(DragTextureTest, PressAndReleaseWithoutMovingLeavesItInPlace) {
 TEST_F(DragTextureTest, TheGrabPointStaysUnderThePointerAndTheDropIsKept) {
   scene.pointerDown({5.5f, -2});  // half a unit right of the centre
   for (Vec2 p : {Vec2{3, 1}, Vec2{-2, -3.5f}, Vec2{6.2f, 4.1f}}) {
+    SCOPED_TRACE(::testing::Message() << "pointer at (" << p.x << ", " << p.y << ")");
     scene.pointerDrag(p);
     expectAt(*decoration, {p.x - 0.5f, p.y, kStart.z});
   }
@@ -59,6 +64,8 @@ struct TagCase {
   const char* tag;
   bool becomesTarget;
 };
+
+void PrintTo(const TagCase& t, std::ostream* os) { *os << "tag " << t.tag; }
 
 class DragTextureTagTest : public DragTextureTest, public ::testing::WithParamInterface<TagCase> {};
 
@@ -80,12 +87,13 @@ TEST_P(DragTextureTagTest, OnlyExpressionsBecomeTheSpinTarget) {
   scene.pointerUp();
   EXPECT_EQ(scene.log.countExactly("Inside"), t.becomesTarget ? 3u : 0u) << "not at release";
   expectAt(*decoration, {2.8f, -0.9f, kStart.z});
-  EXPECT_EQ(scene.log.errors(), std::vector<std::string>{});
+  EXPECT_EQ(scene.log.errors, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, DragTextureTagTest,
                          ::testing::Values(TagCase{"expressionMask", true}, TagCase{"stickerMask", false},
-                                           TagCase{"Untagged", false}));
+                                           TagCase{"Untagged", false}),
+                         [](const ::testing::TestParamInfo<TagCase>& p) { return std::string(p.param.tag); });
 
 TEST_F(DragTextureTest, NotificationsFollowPressMovesAndRelease) {
   std::vector<std::string> heard;
@@ -102,9 +110,10 @@ TEST_F(DragTextureTest, NotificationsFollowPressMovesAndRelease) {
 }
 
 TEST(DragTextureAlone, NoCameraIsReportedOnceAndNothingMoves) {
-  decotest::LogLines log;
+  testsupport::LogCapture log;
   decotest::TypesRegistered registered;
-  platform::World world{platform::WorldOptions{}};
+  platform::Engine engine{platform::EngineOptions{}};
+  platform::World& world = engine.world();
   auto& o = world.createObject("loose");
   o.setPosition({1, 2, 0});
   auto& drag = o.addComponent<Drag_Texture>();

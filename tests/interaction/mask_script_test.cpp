@@ -1,12 +1,13 @@
 // The paint grid (single-precision steps, exclusive bounds), its one-time build, and the dots taking the
 // current polish when the brush's contact reaches them.
+#include "interaction/mask_script.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "decoration/decoration_fixture.h"
 #include "flow/game_manager.h"
-#include "interaction/mask_script.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
@@ -61,6 +62,7 @@ TEST_F(MaskScriptTest, GridRunsRowByRowFromTheTopLeftInFloatSteps) {
   const float xs[] = {0, 0.05f, 0.05f + 0.05f};
   const float ys[] = {1, 1 - 0.05f};
   for (size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "dot " << i);
     const Vec3 p = made[i]->position();
     EXPECT_NEAR(p.x, xs[i % 3], 1e-5) << i;
     EXPECT_NEAR(p.y, ys[i / 3], 1e-5) << i;
@@ -77,16 +79,18 @@ TEST(MaskScript, TheNumberOfDotsIsWhatFloatAccumulationGives) {
     size_t dots;
   };
   const Case cases[] = {
-      {{0, 1, 0}, {0.2f, 0.9f, 0}, 8},     // four columns (x up to 0.15) and two rows
+      {{0, 1, 0}, {0.2f, 0.9f, 0}, 8},  // four columns (x up to 0.15) and two rows
       // Long rows and columns: 26 float steps stay below 1.25, where exact steps would give 25.
       {{0, 1, 0}, {1.25f, 0.96f, 0}, 26},
       {{0, 0, 0}, {0.04f, -1.25f, 0}, 26},
-      {{0, 1, 0}, {0.12f, 1, 0}, 0},       // start level with the end: no rows
-      {{0, 0.8f, 0}, {0.12f, 1, 0}, 0},    // start below the end
+      {{0, 1, 0}, {0.12f, 1, 0}, 0},         // start level with the end: no rows
+      {{0, 0.8f, 0}, {0.12f, 1, 0}, 0},      // start below the end
       {{0.12f, 1, 0}, {0.12f, 0.9f, 0}, 0},  // start level with the end in x: empty rows
       {{0.3f, 1, 0}, {0.12f, 0.9f, 0}, 0},   // start right of the end
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "corners (" << c.start.x << ", " << c.start.y << ") to (" << c.end.x << ", "
+                                      << c.end.y << ")");
     DecorationScene s;
     s.begin();
     s.call("nailSelectedFun", 1);
@@ -191,7 +195,7 @@ TEST(MaskScript, DotsReachedByTheBrushContactTakeTheCurrentPolish) {
   s.frame();
   s.pointerUp();
   EXPECT_GE(s.log.errorsMentioning({"Mask_Script", "0", "nailsDotCollection"}), 1u);
-  EXPECT_EQ(s.log.errorsMentioning({"Mask_Script", "0", "nailsDotCollection"}), s.log.errors().size());
+  EXPECT_EQ(s.log.errorsMentioning({"Mask_Script", "0", "nailsDotCollection"}), s.log.errors.size());
   for (GameObject* dot : grid) EXPECT_EQ(dot->getComponent<platform::SpriteRenderer>()->sprite, s.dot(3));
 }
 

@@ -1,15 +1,16 @@
 // The sprite button: calls at press and at a completed press, roll-out and roll-back, touches, occlusion.
+#include "interaction/pixkit_button.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/game_registry.h"
-#include "interaction/pixkit_button.h"
-#include "platform/engine/platform_types.h"
 #include "platform/content/type_registry.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/platform_types.h"
 #include "platform/input/input.h"
-#include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_frames.h"
@@ -54,31 +55,32 @@ class PixkitButtonTest : public ::testing::Test {
     button->addComponent<platform::BoxCollider>().size = {2, 2};
     pix = &button->addComponent<PixkitButton>();
     pix->targetObject = controller;
-    world.runFrame(1.0 / 60);  // start hooks
+    engine.runFrame(1.0 / 60);  // start hooks
   }
 
   platform::Vec2 screenOf(float x, float y) {
-    const auto p = world.mainCamera()->worldToScreenPoint({x, y, 0});
+    const auto p = engine.mainCamera()->worldToScreenPoint({x, y, 0});
     return {p.x, p.y};
   }
   void pointerDown(float x, float y) {
-    world.input().queuePointerMove(screenOf(x, y));
-    world.input().queuePointerButton(true);
-    world.runFrame(1.0 / 60);
+    engine.input().queuePointerMove(screenOf(x, y));
+    engine.input().queuePointerButton(true);
+    engine.runFrame(1.0 / 60);
   }
   void pointerMove(float x, float y) {
-    world.input().queuePointerMove(screenOf(x, y));
-    world.runFrame(1.0 / 60);
+    engine.input().queuePointerMove(screenOf(x, y));
+    engine.runFrame(1.0 / 60);
   }
   void pointerUp() {
-    world.input().queuePointerButton(false);
-    world.runFrame(1.0 / 60);
+    engine.input().queuePointerButton(false);
+    engine.runFrame(1.0 / 60);
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) world.runFrame(1.0 / 60);
+    for (int i = 0; i < n; ++i) engine.runFrame(1.0 / 60);
   }
 
-  platform::World world{platform::WorldOptions{}};
+  platform::Engine engine{platform::EngineOptions{}};
+  platform::World& world = engine.world();
   platform::GameObject* controller = nullptr;
   platform::GameObject* button = nullptr;
   PixkitButton* pix = nullptr;
@@ -136,14 +138,14 @@ TEST_F(PixkitButtonTest, ReleaseOffTheButtonCallsNothing) {
 TEST_F(PixkitButtonTest, TouchPressesWithItsFinger) {
   pix->targetScale = 1;
   pix->ActionUp = "released";
-  world.input().queueTouch(7, platform::TouchPhase::Began, screenOf(0.5f, 0.5f));
-  world.runFrame(1.0 / 60);
-  world.input().queuePointerButton(false);  // the mouse is not what holds the press
-  world.input().queueTouch(7, platform::TouchPhase::Moved, screenOf(0.4f, 0.4f));
-  world.runFrame(1.0 / 60);
+  engine.input().queueTouch(7, platform::TouchPhase::Began, screenOf(0.5f, 0.5f));
+  engine.runFrame(1.0 / 60);
+  engine.input().queuePointerButton(false);  // the mouse is not what holds the press
+  engine.input().queueTouch(7, platform::TouchPhase::Moved, screenOf(0.4f, 0.4f));
+  engine.runFrame(1.0 / 60);
   EXPECT_TRUE(gCalls.empty());
-  world.input().queueTouch(7, platform::TouchPhase::Ended, screenOf(0.4f, 0.4f));
-  world.runFrame(1.0 / 60);
+  engine.input().queueTouch(7, platform::TouchPhase::Ended, screenOf(0.4f, 0.4f));
+  engine.runFrame(1.0 / 60);
   EXPECT_EQ(gCalls, std::vector<std::string>{"released"});
 }
 
@@ -188,7 +190,7 @@ TEST_F(PixkitButtonTest, DisabledButtonIgnoresPresses) {
 TEST_F(PixkitButtonTest, StartAddsAColliderOfTheSpriteSize) {
   auto& bare = world.createObject("bare");
   bare.addComponent<PixkitButton>();
-  world.runFrame(1.0 / 60);
+  engine.runFrame(1.0 / 60);
   auto* collider = bare.getComponent<platform::BoxCollider>();
   ASSERT_NE(collider, nullptr);
   EXPECT_FLOAT_EQ(collider->depth, 0.2f);
@@ -198,8 +200,9 @@ TEST_F(PixkitButtonTest, ShowsItsDownPressedAndUpFramesByName) {
   auto sprite = [](const char* name) {
     return std::make_shared<const platform::SpriteAsset>(platform::SpriteAsset{name, name, 2, 2});
   };
-  world.assets().addCollection({"buttons", {{0, "button_up", sprite("up")}, {1, "button_down", sprite("down")},
-                                           {2, "button_done", sprite("done")}}});
+  engine.assets().addCollection(
+      {"buttons",
+       {{0, "button_up", sprite("up")}, {1, "button_down", sprite("down")}, {2, "button_done", sprite("done")}}});
   auto& o = world.createObject("framed");
   o.setLocalPosition({3, 0, 0});
   auto& renderer = o.addComponent<platform::SpriteRenderer>();
@@ -208,7 +211,7 @@ TEST_F(PixkitButtonTest, ShowsItsDownPressedAndUpFramesByName) {
   auto& framed = o.addComponent<PixkitButton>();
   framed.buttonPressedSprite = "button_done";
   framed.buttonUpSprite = "missing";  // no such frame: -1, the frame is left unchanged
-  world.runFrame(1.0 / 60);
+  engine.runFrame(1.0 / 60);
   EXPECT_EQ(framed.buttonDownSpriteId, 1);
   EXPECT_EQ(framed.buttonPressedSpriteId, 2);
   EXPECT_EQ(framed.buttonUpSpriteId, -1);

@@ -2,17 +2,51 @@
 
 namespace testsupport {
 
+namespace {
+// Captures can nest (a fixture's and a test's own): stderr comes back only when the last one goes.
+int gAlive = 0;
+}  // namespace
+
 LogCapture::LogCapture() {
-  platform::setLogToStderr(false);
+  if (gAlive++ == 0) platform::setLogToStderr(false);
   id_ = platform::addLogSink([this](platform::LogLevel level, std::string_view message) {
-    if (level == platform::LogLevel::Error) errors.emplace_back(message);
-    if (level == platform::LogLevel::Warning) warnings.emplace_back(message);
+    lines.push_back({level, std::string(message)});
+    switch (level) {
+      case platform::LogLevel::Info:
+        infos.emplace_back(message);
+        break;
+      case platform::LogLevel::Warning:
+        warnings.emplace_back(message);
+        break;
+      case platform::LogLevel::Error:
+        errors.emplace_back(message);
+        break;
+    }
   });
 }
 
 LogCapture::~LogCapture() {
   platform::removeLogSink(id_);
-  platform::setLogToStderr(true);
+  if (--gAlive == 0) platform::setLogToStderr(true);
+}
+
+std::vector<std::string> LogCapture::problems() const {
+  std::vector<std::string> out;
+  for (auto& l : lines)
+    if (l.level != platform::LogLevel::Info) out.push_back(l.text);
+  return out;
+}
+
+size_t LogCapture::countExactly(std::string_view text) const {
+  size_t n = 0;
+  for (auto& l : lines) n += l.text == text ? 1 : 0;
+  return n;
+}
+
+size_t LogCapture::countContaining(std::string_view text) const {
+  size_t n = 0;
+  for (auto& l : lines) n += l.text.find(text) != std::string::npos ? 1 : 0;
+  return n;
 }
 
 size_t LogCapture::errorsMentioning(std::initializer_list<std::string_view> words) const {
@@ -23,6 +57,13 @@ size_t LogCapture::errorsMentioning(std::initializer_list<std::string_view> word
     if (all) ++n;
   }
   return n;
+}
+
+void LogCapture::clear() {
+  lines.clear();
+  infos.clear();
+  warnings.clear();
+  errors.clear();
 }
 
 }  // namespace testsupport

@@ -1,10 +1,10 @@
 // Reading pixels back from PNG screenshots in tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 namespace testsupport {
 

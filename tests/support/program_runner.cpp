@@ -21,8 +21,10 @@ std::vector<std::string> ProgramOutput::of(const std::string& kind) const {
     const auto space = line.find(' ');
     if (space == std::string::npos) continue;
     const auto rest = line.substr(space + 1);
-    if (rest.rfind(kind + " ", 0) == 0) out.push_back(rest.substr(kind.size() + 1));
-    else if (rest == kind) out.emplace_back();
+    if (rest.rfind(kind + " ", 0) == 0)
+      out.push_back(rest.substr(kind.size() + 1));
+    else if (rest == kind)
+      out.emplace_back();
   }
   return out;
 }

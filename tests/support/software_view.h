@@ -2,13 +2,12 @@
 #pragma once
 
 #include <SDL.h>
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "platform/engine/renderer.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/renderer.h"
 #include "support/png_pixels.h"
 
 namespace testsupport {

@@ -1,0 +1,143 @@
+// The sound device on SDL's dummy driver: voices on channels, files that do not load, background music
+// (long compressed loops stream on the mixer's music stream, one at a time, everything else plays on
+// channels), and closing the device early, which leaves a quiet Audio behind.
+// Fixtures (made with sox): sounds/drone.ogg, 8 s of pink noise; sounds/ping.ogg, a 0.3 s tone.
+#include "platform/audio/audio.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "support/log_capture.h"
+#include "support/sound_folder.h"
+
+namespace {
+
+using platform::Audio;
+using platform::SoundAsset;
+using platform::SoundRef;
+
+std::string fixture(const std::string& file) { return std::string(NAILSALON_TEST_FIXTURES) + "/sounds/" + file; }
+
+SoundRef sound(const std::string& file) { return std::make_shared<const SoundAsset>(SoundAsset{file, fixture(file)}); }
+
+SoundRef sound(const std::string& name, const std::string& file) {
+  return std::make_shared<const SoundAsset>(SoundAsset{name, file});
+}
+
+TEST(AudioStreaming, OnlyLongCompressedFilesStream) {
+  struct Case {
+    std::string file;
+    bool streams;
+  };
+  const Case cases[] = {
+      {fixture("drone.ogg"), true},                                                    // 8 s, over kStreamBytes
+      {fixture("ping.ogg"), false},                                                    // a short effect
+      {std::string(NAILSALON_TEST_FIXTURES) + "/app/content/sounds/blip.wav", false},  // WAV: nothing to decode
+      {fixture("missing.ogg"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Audio::streamsWhenLooped(c.file), c.streams) << c.file;
+}
+
+// The real mixer path, on SDL's dummy driver (no sound card needed).
+class AudioDevice : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
+  testsupport::SoundFolder files;
+};
+
+TEST_F(AudioDevice, AVoicePlaysUntilStoppedAndAStaleVoiceStopsNothing) {
+  testsupport::LogCapture log;
+  platform::Audio audio(false);
+  ASSERT_FALSE(audio.silent()) << "the dummy audio driver did not open";
+  const SoundRef tone = sound("tone", files.path("tone.wav"));
+  const platform::Voice first = audio.play(tone, false, 0.5f);
+  ASSERT_TRUE(first.valid());
+  EXPECT_TRUE(audio.isPlaying(first));
+  audio.stop(first);
+  EXPECT_FALSE(audio.isPlaying(first));
+  // The channel is free again and may be reused; the old voice no longer names it.
+  const platform::Voice second = audio.play(tone, true, 2.0f);
+  ASSERT_TRUE(second.valid());
+  audio.stop(first);
+  EXPECT_TRUE(audio.isPlaying(second));
+  EXPECT_TRUE(log.errors.empty());
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(AudioDevice, AFileThatDoesNotLoadIsReportedOncePerFile) {
+  testsupport::LogCapture log;
+  platform::Audio audio(false);
+  ASSERT_FALSE(audio.silent());
+  const SoundRef broken = sound("broken", files.path("broken.wav"));
+  const SoundRef missing = sound("missing", files.path("missing.wav"));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(audio.play(broken, false, 1).valid());
+    EXPECT_FALSE(audio.play(missing, false, 1).valid());
+  }
+  EXPECT_EQ(log.errors.size(), 2u);
+  EXPECT_EQ(log.errorsMentioning({"broken.wav"}), 1u);
+  EXPECT_EQ(log.errorsMentioning({"missing.wav"}), 1u);
+}
+
+class MusicDevice : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
+};
+
+TEST_F(MusicDevice, ALongLoopStreamsAndASecondOneTakesAChannel) {
+  testsupport::LogCapture log;
+  Audio audio(false);
+  ASSERT_FALSE(audio.silent()) << "the dummy audio driver did not open";
+  const platform::Voice music = audio.play(sound("drone.ogg"), true, 0.5f);
+  ASSERT_TRUE(music.valid());
+  EXPECT_TRUE(audio.isPlaying(music));
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "streamed, not on a channel";
+
+  // The stream is taken: the next loop is decoded and played on a channel; a one-off plays on a channel.
+  const platform::Voice second = audio.play(sound("drone.ogg"), true, 0.5f);
+  const platform::Voice once = audio.play(sound("drone.ogg"), false, 0.5f);
+  ASSERT_TRUE(second.valid());
+  ASSERT_TRUE(once.valid());
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_TRUE(audio.isPlaying(music));
+  EXPECT_TRUE(audio.isPlaying(second));
+
+  audio.stop(second);
+  EXPECT_TRUE(audio.isPlaying(music)) << "stopping a channel leaves the stream";
+  audio.stop(music);
+  EXPECT_FALSE(audio.isPlaying(music));
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+  // The stream is free again; the old voice does not name the new playing.
+  const platform::Voice again = audio.play(sound("drone.ogg"), true, 1.0f);
+  ASSERT_TRUE(again.valid());
+  EXPECT_TRUE(audio.isPlaying(again));
+  audio.stop(music);
+  EXPECT_TRUE(audio.isPlaying(again));
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(MusicDevice, AClosedAudioPlaysNothingAndADeviceOpensAgainAfterIt) {
+  {
+    Audio audio(false);
+    ASSERT_FALSE(audio.silent());
+    const platform::Voice music = audio.play(sound("drone.ogg"), true, 1.0f);
+    ASSERT_TRUE(music.valid());
+    audio.close();
+    EXPECT_FALSE(audio.isPlaying(music));
+    EXPECT_FALSE(audio.play(sound("ping.ogg"), false, 1.0f).valid());
+    audio.stop(music);  // harmless
+  }                     // the device may still be closing: the next one waits for it
+  Audio next(false);
+  ASSERT_FALSE(next.silent());
+  EXPECT_TRUE(next.play(sound("ping.ogg"), false, 1.0f).valid());
+  Audio::finishClosing();  // nothing to wait for while it is open
+  EXPECT_TRUE(next.play(sound("ping.ogg"), false, 1.0f).valid());
+}
+
+}  // namespace
