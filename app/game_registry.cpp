@@ -1,6 +1,10 @@
 #include "app/game_registry.h"
 
+#include "ads/ads_manager.h"
 #include "ads/mervane_ads.h"
+#include "ads/mervane_canvas.h"
+#include "ads/mervane_rewaded_vieo_pixkit_final.h"
+#include "ads/mervane_rewarded_canvas.h"
 #include "decoration/decoration_scene_script.h"
 #include "flow/bg_sound_script.h"
 #include "flow/game_manager.h"
@@ -11,6 +15,7 @@
 #include "interaction/drag_texture.h"
 #include "interaction/mask_script.h"
 #include "interaction/pixkit_button.h"
+#include "interaction/step_hint.h"
 #include "platform/content/type_registry.h"
 #include "platform/scene/game_object.h"
 
@@ -24,10 +29,15 @@ void registerGameTypes() {
   types.add<ParentalGate>("ParentalGate");
   types.add<PixkitButton>("PixkitButton");
   types.add<MervaneAds>("MervaneAds");
+  types.add<AdsManager>("AdsManager");
+  types.add<Mervane_Canvas>("Mervane_Canvas");
+  types.add<Mervane_Rewarded_Canvas>("Mervane_Rewarded_Canvas");
+  types.add<Mervane_Rewaded_vieo_Pixkit_final>("Mervane_Rewaded_vieo_Pixkit_final");
   types.add<decorationSceneScript>("decorationSceneScript");
   types.add<Drag>("Drag");
   types.add<Mask_Script>("Mask_Script");
   types.add<Drag_Texture>("Drag_Texture");
+  types.add<StepHint>("StepHint");
 }
 
 nlohmann::ordered_json reportGameState() {

@@ -41,11 +41,14 @@ platform::Sequence decorationSceneScript::resetPositionFun() {
   freezePlacedDecorations(op, kEveryFamilyTag);
   play(clickingSound);
   if (isDone) {
-    // The coloured layer takes the whole-nail colour of the polish.
+    // The coloured layer takes the whole-nail colour of the polish. A decoration placed before any polish
+    // was chosen (polish 0) is everyday play: the layer keeps its mask sprite, quietly.
     const int polish = GameManager::Instance().nailSelectedColor;
-    if (const auto* colour = op.at(nailsCollection, polish, "nailsCollection"))
-      if (auto* m = op.component<platform::SpriteMask>(op.objectAt(coloredNails, nail, "coloredNails"), "coloredNails"))
-        m->sprite = *colour;
+    if (polish != 0)
+      if (const auto* colour = op.at(nailsCollection, polish, "nailsCollection"))
+        if (auto* m =
+                op.component<platform::SpriteMask>(op.objectAt(coloredNails, nail, "coloredNails"), "coloredNails"))
+          m->sprite = *colour;
     isDone = false;
   }
   startRotateFlag = false;

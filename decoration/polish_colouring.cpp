@@ -1,5 +1,5 @@
-// Choosing a polish bottle (arms the brush and sets the paint-dot sprite), tinting textures, and applying
-// the colour (raises the colour panel and brings in the next button).
+// Choosing a polish bottle (arms the brush, colours its tip and sets the paint-dot sprite), tinting textures,
+// and applying the colour (raises the colour panel and brings in the next button).
 #include <string>
 #include <vector>
 
@@ -73,9 +73,18 @@ void decorationSceneScript::nailPoslishSelected(int number) {
   op.disableButton(kHandBtn);
   isColorChange = true;
   isDone = true;
-  if (const auto* colour = op.at(brushColors, number, "brushColors"))
+  if (const auto* colour = op.at(brushColors, number, "brushColors")) {
     for (platform::GameObject* o : tintableButtons(op, textureButtons))
       if (auto* image = op.component<platform::Image>(o, "textureButtons")) image->color = colour->toColor();
+    // The brush's tip shows the polish it carries.
+    if (platform::GameObject* brush = op.find(kBrush)) {
+      if (platform::GameObject* tip = brush->findChild(kBrushTip)) {
+        if (auto* r = op.component<platform::SpriteRenderer>(tip, "brush tip")) r->color = colour->toColor();
+      } else {
+        op.fail(std::string("\"") + kBrush + "\" has no child \"" + kBrushTip + "\" to show the polish");
+      }
+    }
+  }
 }
 
 void decorationSceneScript::texturesColorSelection(int colorNumber) {

@@ -14,6 +14,7 @@ inline constexpr int kNailCount = 5;
 // Objects found by name.
 inline constexpr const char* kHand = "zoomed_Object";  // the hand the zoom moves, scales and turns
 inline constexpr const char* kBrush = "brush_red";
+inline constexpr const char* kBrushTip = "brushTip";  // the brush's child that shows the polish colour
 inline constexpr const char* kBgBtn = "bgBtn";
 inline constexpr const char* kThickBtn = "thickBtnBtn";  // the tick that applies the colour
 inline constexpr const char* kNailShapeBtn = "nailButton";

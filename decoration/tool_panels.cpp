@@ -28,13 +28,15 @@ void requestInterstitial() {
 
 platform::Sequence decorationSceneScript::showNextGrid() {
   const Operation op{*this, "showNextGrid"};
-  // Leaving a decoration panel: its items stop reacting, and the one applied last is placed for good.
+  // Leaving a decoration panel: its items stop reacting, and the one applied last is placed for good. When
+  // only other families were placed on the panel (`applied` still 0) there is nothing to tag, quietly.
   const auto leaveItems = [&](const std::vector<platform::ObjectRef>& items, const char* listName, int applied,
                               const char* tag) {
     op.forEachObject(items, listName,
                      [&](platform::GameObject& o, size_t) { op.setEnabled<platform::BoxCollider>(&o, false); });
     if (isDone) {
-      if (auto* item = op.objectAt(items, applied, listName)) item->setTag(tag);
+      if (applied != 0)
+        if (auto* item = op.objectAt(items, applied, listName)) item->setTag(tag);
       isDone = false;
     }
   };

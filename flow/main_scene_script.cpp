@@ -84,20 +84,29 @@ platform::Sequence mainSceneScript::playGame() {
   if (auto* facade = MervaneAds::instance.get()) facade->ShowBanner(MervaneAds::TopLeft);
 }
 
+ParentalGate* mainSceneScript::gate() {
+  platform::GameObject* gateObject = parentalGate.get();
+  auto* g = gateObject ? gateObject->getComponent<ParentalGate>() : nullptr;
+  if (!g) platform::logError("main menu: no parental gate; what it guards stays shut");
+  return g;
+}
+
+void mainSceneScript::acceptBtnFun() {
+  if (ParentalGate* g = gate()) {
+    const platform::CompRef<mainSceneScript> self(this);
+    g->open([self] {
+      if (auto* menu = self.get()) menu->clickOnAcceptButton();
+    });
+  }
+}
+
 void mainSceneScript::openBehindGate(const std::string& link, bool httpsOnly) {
   if (!platform::isAllowedUrl(link, httpsOnly)) {
     platform::logError("main menu: refusing to open \"" + link + "\": " +
                        (httpsOnly ? "only https addresses are allowed" : "only http(s) addresses are allowed"));
     return;
   }
-  platform::GameObject* gateObject = parentalGate.get();
-  auto* gate = gateObject ? gateObject->getComponent<ParentalGate>() : nullptr;
-  if (!gate) {
-    // Never open a link without an adult's say-so.
-    platform::logError("main menu: no parental gate; the link stays closed");
-    return;
-  }
-  gate->open(link);
+  if (ParentalGate* g = gate()) g->open([link] { platform::openUrl(link); });
 }
 
 void mainSceneScript::clickOnLinkButton(std::string link) {

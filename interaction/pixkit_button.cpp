@@ -16,6 +16,10 @@ platform::Camera* PixkitButton::camera() const {
   return findMainCamera(world());
 }
 
+void PixkitButton::awake() {
+  if (dimWhenDisabled) startSequence(keepLookInStep());
+}
+
 void PixkitButton::start() {
   if (!viewCamera) {
     for (auto* o = &gameObject(); o; o = o->parent())
@@ -97,6 +101,28 @@ void PixkitButton::showFrame(int id) {
 
 void PixkitButton::scaleTo(Vec3 scale) { services().tweens().scale(gameObject(), scale.x, scale.y, scaleTime); }
 
+platform::Sequence PixkitButton::keepLookInStep() {
+  for (;;) {
+    showResponsive(enabled());
+    co_await platform::WaitFrame{};
+  }
+}
+
+void PixkitButton::showResponsive(bool responds) {
+  auto* renderer = gameObject().getComponent<platform::SpriteRenderer>();
+  if (!renderer || responds != dimmed_) return;
+  if (!responds) {
+    restColor_ = renderer->color;
+    const platform::Color& t = disabledTint;
+    renderer->color = {restColor_.r * t.r, restColor_.g * t.g, restColor_.b * t.b, restColor_.a * t.a};
+    dimmedColor_ = renderer->color;
+  } else if (renderer->color == dimmedColor_) {
+    // Only undo our own tint: a colour that game code set meanwhile stays.
+    renderer->color = restColor_;
+  }
+  dimmed_ = !responds;
+}
+
 platform::Sequence PixkitButton::handlePress(int finger) {
   buttonDown = true;
   bool onButton = true;
@@ -130,6 +156,16 @@ platform::Sequence PixkitButton::handlePress(int finger) {
     }
     if (onButton) ButtonAutoFireEvent.raise(*this);
     co_await platform::WaitFrame{};
+  }
+
+  // A modal overlay that opened during the press took it: the button lets go without its up action.
+  const auto& input = services().input();
+  if (onButton && (finger == kPointerFinger ? input.pointerTaken() : input.touchTaken(finger))) {
+    if (targetScale != 1) scaleTo(resting);
+    playSound(buttonUpSound);
+    showFrame(buttonUpSpriteId);
+    ButtonUpEvent.raise(*this);
+    onButton = false;
   }
 
   if (onButton) {

@@ -1,5 +1,7 @@
 // The sprite layer's button: calls ActionDown on its target when pressed and ActionUp (with its item number
 // when that is not 0) when the press completes on the button. Touches and the mouse both press it.
+// A button whose content asks for it looks dimmed while its component is switched off, so a child can see
+// that it will not respond.
 #pragma once
 
 #include <string>
@@ -38,7 +40,11 @@ class PixkitButton : public platform::Component {
   float targetScale = 1.1f;
   float scaleTime = 0.05f;
   float pressedWaitTime = 0.3f;
+  bool dimWhenDisabled = false;
+  // Multiplies the sprite's own colour while the button is off.
+  platform::Color disabledTint{0.62f, 0.6f, 0.66f, 0.6f};
 
+  void awake() override;
   void start() override;
   void update() override;
 
@@ -53,6 +59,7 @@ class PixkitButton : public platform::Component {
     c.field("ActionDown", &PixkitButton::ActionDown).field("ActionUp", &PixkitButton::ActionUp);
     c.field("targetScale", &PixkitButton::targetScale).field("scaleTime", &PixkitButton::scaleTime);
     c.field("pressedWaitTime", &PixkitButton::pressedWaitTime);
+    c.field("dimWhenDisabled", &PixkitButton::dimWhenDisabled).field("disabledTint", &PixkitButton::disabledTint);
     c.binding("targetObject", &PixkitButton::targetObject, "ActionDown", &PixkitButton::ActionDown);
     c.binding("targetObject", &PixkitButton::targetObject, "ActionUp", &PixkitButton::ActionUp);
   }
@@ -70,4 +77,12 @@ class PixkitButton : public platform::Component {
   void showFrame(int id);
   void scaleTo(platform::Vec3 scale);
   platform::Sequence handlePress(int finger);
+  // Runs for the button's whole life (sequences go on while the component is off): keeps the look in step
+  // with whether the button responds.
+  platform::Sequence keepLookInStep();
+  void showResponsive(bool responds);
+
+  bool dimmed_ = false;
+  platform::Color restColor_;    // the colour before dimming
+  platform::Color dimmedColor_;  // what dimming set; any other colour found later was set by someone else
 };

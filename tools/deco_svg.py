@@ -23,6 +23,8 @@ MINT = "#7fe0c4"
 YELLOW = "#ffd166"
 CREAM = "#fff4e6"
 WHITE = "#ffffff"
+# The texture tints, in swatch order: the scene's textureColors and the swatch art are made from this one list.
+TEXTURE_COLOURS = ["#ff4d6d", "#ff9a3d", "#ffd23f", "#3ddbb0", "#4db8ff", "#a06cff", "#ff8fc7", "#5b2a4e"]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CONTENT = os.environ.get("CONTENT_OUT") or os.path.join(ROOT, "content")

@@ -10,6 +10,8 @@ import json
 import math
 import os
 
+from deco_svg import TEXTURE_COLOURS
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.environ.get("CONTENT_OUT") or os.path.join(ROOT, "content")
 GENERATED_BY = "tools/" + os.path.basename(__file__) + "; edit the tool, not this file"
@@ -25,7 +27,6 @@ NAILS = [  # hand-local position, angle, height on the hand (world units)
     ((-2.26, -1.85), 31.8, 0.545),
 ]
 POLISH_COLOURS = ["#ff4d6d", "#ff8fc7", "#a06cff", "#4db8ff", "#3ddbb0", "#ffd23f", "#ff9a3d", "#e8b64c"]
-TEXTURE_COLOURS = ["#ff4d6d", "#ff9a3d", "#ffd23f", "#3ddbb0", "#4db8ff", "#a06cff", "#ff8fc7", "#5b2a4e"]
 JEWELLERY = [((1.04, 0.86), -3.4, 0.59), ((0.03, 1.09), -0.7, 0.69), ((-0.96, 0.85), 5.9, 0.69), ((0.12, -2.74), 0, 1.0)]
 
 CONTROLLER = "decorationController"
@@ -33,6 +34,10 @@ UI_Z = -2.0          # world buttons sit in front of everything they could be mi
 ITEM_Z = -0.3        # decorations in front of the paint dots, so they can be dragged
 NAIL_MASK_GROUP = 1  # nail outlines: paint and textures stay inside them
 DOT_MASK_GROUP = 2   # the paint dots' own masks
+# A fingertip is about 0.9 units (70 px at 1200 x 800) across: every control is at least that big. A nail's hit
+# area reaches a little down its finger, where a child's finger lands, and stops short of the next nail's.
+NAIL_HIT = (0.94, 1.04)
+NAIL_HIT_DROP = 0.06
 
 
 def hexrgba(h, a=255):
@@ -124,7 +129,8 @@ def hand_objects():
     for n, (pos, angle, height) in enumerate(NAILS, start=1):
         s = nail_scale(height)
         kids.append(obj(f"nail{n}", (pos[0], pos[1], 0), angle, (s, s), comps=[
-            sprite("nail_shape_round", 3), collider(0.7 * ART_SCALE, ART_SCALE),
+            sprite("nail_shape_round", 3),
+            collider(NAIL_HIT[0] / s, NAIL_HIT[1] / s, offset=[0, round(-NAIL_HIT_DROP / s, 4)]),
             pix(up="nailSelectedFun", item=n, targetScale=1.08)]))
         kids.append(obj(f"coloredNail{n}", (pos[0], pos[1], ITEM_Z), angle, (s, s), comps=[
             {"type": "SpriteMask", "sprite": "nail_shape_round", "maskGroup": NAIL_MASK_GROUP, "visible": True,
@@ -150,7 +156,7 @@ FAMILIES = [
     ("animalMasks", "animal_mask", 6, 6, True, (0.7 * ART_SCALE, ART_SCALE)),
     ("patternMasks", "pattern", 6, 7, True, (0.7 * ART_SCALE, ART_SCALE)),
     ("tatoosMasks", "tattoo", 4, 8, False, (0.5 * ART_SCALE, 0.5 * ART_SCALE)),
-    ("expressionMasks", "expression", 6, 9, False, (0.6 * ART_SCALE, 0.6 * ART_SCALE)),
+    ("expressionMasks", "expression", 6, 9, True, (0.6 * ART_SCALE, 0.6 * ART_SCALE)),
     ("stickersMasks", "sticker", 8, 10, False, (0.6 * ART_SCALE, 0.6 * ART_SCALE)),
     ("diamondsMasks", "diamond", 4, 11, False, (0.4 * ART_SCALE, 0.4 * ART_SCALE)),
 ]
@@ -187,35 +193,76 @@ def brush():
             collider(0.32, 0.32, enabled=False, trigger=True),
             {"type": "Mask_Script", "enabled": False, "start_point": f"zoomed_Object/gridStart{n}",
              "end_point": f"zoomed_Object/gridEnd{n}", "Tag_String": "paintDot", "zoom_obj": "zoomed_Object"}]))
+    # The bristles' colour is a layer of its own under the outline, tinted with the chosen polish.
+    kids.append(obj("brushTip", comps=[sprite("brush_tip", 29, color=POLISH_COLOURS[0])]))
     # The brush image runs from its handle (the pivot) down to the bristle tip; the collider covers it all.
     return obj("brush_red", (4.32, 0.62, -1), comps=[
         sprite("brush_red", 30), collider(3.0, 1.9, enabled=False, offset=[1.36, -0.77]), {"type": "Drag"}],
         children=kids)
 
 
+PLATE = 1.38  # world size of the tile behind a tool button; tiles 1.4 apart join into a rail
+
+
 def tool_buttons():
-    def button(name, pos, art, scale, **kw):
-        return obj(name, (pos[0], pos[1], UI_Z), 0, (scale, scale), comps=[sprite(art, 40), pix(**kw)])
+    def button(name, pos, art, scale, shown=None, order=40, **kw):
+        kids = []
+        if shown:
+            # The tile grows and shrinks with its button, so the rail comes and goes with the buttons; the zoomed
+            # fingers pass under it instead of under the buttons themselves.
+            kids.append(obj(f"{name}_plate", (0, 0, 0.05), 0, (1 / shown, 1 / shown), comps=[sprite("button_plate", 38)]))
+        return obj(name, (pos[0], pos[1], UI_Z), 0, (scale, scale), comps=[sprite(art, order), pix(**kw)],
+                   children=kids)
+    # Two columns clear of the table's props and of the brush's resting place (4.32, 0.62 to its tip); buttons
+    # that start switched off look dimmed until they respond.
+    left, right = -6.55, 6.55
     return [
-        button("bgBtn", (-6.55, 3.0), "bg_button", 0, up="bgChangeFun"),
-        button("nailButton", (-6.55, 1.6), "nail_shape_button", 0, up="nailChangeFun"),
-        button("handBtn", (-6.55, 0.2), "hand_button", 0, up="resetPositionFun", enabled=False),
-        button("thickBtnBtn", (6.55, 3.0), "tick_button", 0, up="applyColorFun", enabled=False),
-        button("nextBtn", (6.55, 1.6), "next_button", 0, up="showNextGrid"),
-        button("zoomInBtn", (6.55, 0.2), "zoom_in_button", 0.53, down="zoomInFun", up="stopZoomingFun",
-               enabled=False),
-        button("zoomDownBtn", (6.55, -1.2), "zoom_out_button", 0.53, down="zoomDownFun", up="stopZoomingFun",
-               enabled=False),
-        button("homeBtn", (-1.0, 3.9), "home_button", 0, up="goToNext_Scene"),
-        button("screenShotBtn", (1.0, 3.9), "camera_button", 0, up="screenShotBtn"),
+        button("bgBtn", (left, 3.0), "bg_button", 0, 0.53, up="bgChangeFun"),
+        button("nailButton", (left, 1.6), "nail_shape_button", 0, 0.53, up="nailChangeFun"),
+        button("handBtn", (left, 0.2), "hand_button", 0, 0.53, up="resetPositionFun", enabled=False,
+               dimWhenDisabled=True),
+        button("zoomInBtn", (left, -1.2), "zoom_in_button", 0.53, 0.53, down="zoomInFun", up="stopZoomingFun",
+               enabled=False, dimWhenDisabled=True),
+        button("zoomDownBtn", (left, -2.6), "zoom_out_button", 0.53, 0.53, down="zoomDownFun", up="stopZoomingFun",
+               enabled=False, dimWhenDisabled=True),
+        button("thickBtnBtn", (right, 3.0), "tick_button", 0, 0.53, up="applyColorFun", enabled=False,
+               dimWhenDisabled=True),
+        button("nextBtn", (right, 1.6), "next_button", 0, 1.0, up="showNextGrid"),
+        # Inside the photo frame's opening and drawn above the frame, so the photo never covers them.
+        button("homeBtn", (-1.0, 3.3), "home_button", 0, order=55, up="goToNext_Scene"),
+        button("screenShotBtn", (1.0, 3.3), "camera_button", 0, order=55, up="screenShotBtn"),
     ]
 
 
+def step_hints():
+    """The next-step hints: a hand poking at the tick, a finger stroking the nail, a glow behind next."""
+    hints = [
+        # The hand's art points up, with its pivot at the fingertip. Below the tick is where next comes later, so
+        # the slot is empty while the tick is the step.
+        obj("tickHint", (6.55, 2.25, UI_Z - 0.1), comps=[sprite("hint_hand", 60, enabled=False)]),
+        obj("paintHint", (0.15, -1.05, UI_Z - 0.1), 20, comps=[sprite("hint_hand", 45, enabled=False)]),
+        obj("nextHint", (6.55, 1.6, UI_Z + 0.02), comps=[sprite("hint_glow", 39, enabled=False)]),
+    ]
+    return obj("stepHints", comps=[{"type": "StepHint", "idleSeconds": 4, "tickButton": "thickBtnBtn",
+                                    "nextButton": "nextBtn", "tickHint": "stepHints/tickHint",
+                                    "paintHint": "stepHints/paintHint", "nextHint": "stepHints/nextHint"}],
+               children=hints)
+
+
+SWATCH = 1.1  # as big as a tray item (64 of the canvas's 600 units: 1.07 world units)
+
+
 def swatch_bank():
+    # The bank rests at world x 6.899 when shown and 17.228 when put away: the row sits just above the raised
+    # tray, over the animal prints, and is wholly off screen when put away (its left swatch then at x > 8).
+    shown_x, shown_y, row_y = 6.899218, 4.912, -2.78
+    first, last = 8.1 + SWATCH / 2 - 17.228, 7.45 - SWATCH / 2 - shown_x
+    n = len(TEXTURE_COLOURS)
     swatches = []
-    for i, colour in enumerate(TEXTURE_COLOURS, start=1):
-        swatches.append(obj(f"textureColour{i}", (-0.55 - 0.72 * (i - 1), -0.5, 0), 0, (2.0, 2.0), comps=[
-            sprite("dot", 41, color=colour), pix(up="texturesColorSelection", item=i, targetScale=1.15)]))
+    for i in range(1, n + 1):
+        x = first + (last - first) * (i - 1) / (n - 1)
+        swatches.append(obj(f"textureColour{i}", (x, row_y - shown_y, 0), comps=[
+            sprite(f"texture_swatch_{i}", 41), pix(up="texturesColorSelection", item=i, targetScale=1.12)]))
     return obj("ListBank", (17.228, 4.78, UI_Z), comps=[], children=swatches)
 
 
@@ -238,8 +285,11 @@ def panels():
     polish = []
     for i in range(1, 9):
         cap = obj(f"polishCap{i}", (0, 31, 0), comps=[rect(34, 34), {"type": "Image", "sprite": f"polish_cap_{i}"}])
-        polish.append(ui_button(f"polishBottle{i}", (0, 0, 0), (48, 80), f"polish_bottle_{i}", "nailPoslishSelected", i,
-                                child=cap))
+        # 56 canvas units wide (0.93 world units) to be pressed by a finger; the bottle keeps its shape inside.
+        bottle = ui_button(f"polishBottle{i}", (0, 0, 0), (56, 80), f"polish_bottle_{i}", "nailPoslishSelected", i,
+                           child=cap)
+        bottle["components"][1]["preserveAspect"] = True
+        polish.append(bottle)
     jewels = [item_slot(f"jeweleryButton{i}", f"jewelery_{i}", "applyJewelery", i) for i in range(1, 5)]
     textures = []
     for i in range(1, 7):
@@ -252,7 +302,7 @@ def panels():
     stickers = [item_slot(f"stickerButton{i}", f"sticker_{i}", "applyStickers", i) for i in range(1, 9)]
     gems = [item_slot(f"diamondButton{i}", f"diamond_{i}", "applyDiamonds", i) for i in range(1, 5)]
     canvas = obj("toolCanvas", comps=[{"type": "Canvas", "referenceResolution": [900, 600], "sortingOrder": 10}],
-                 children=[panel("colorsPanel", polish + jewels), panel("Animal_Masks_Panel", textures + tattoos),
+                 children=[panel("colorsPanel", polish + jewels), panel("Animal_Masks_Panel", tattoos + textures),
                            panel("Pattern_Masks_Panel", patterns + faces), panel("Stickers_Masks_Panel", stickers + gems)])
     return canvas
 
@@ -287,7 +337,8 @@ def scene():
         "nails_WITH_Mask": [f"coloredNail{n}" for n in nails],
         **{k: lists[k] for k in ["animalMasks", "patternMasks", "expressionMasks", "stickersMasks", "diamondsMasks",
                                  "tatoosMasks", "jewelery"]},
-        "backGrounds": ["background_1", "background_2", "background_3"],
+        # "bg" starts on picture 1, so the first press of the background button shows picture 2.
+        "backGrounds": ["background_2", "background_3", "background_1"],
         "IndicatorLists": [f"indicator{n}" for n in nails],
         "IndicatorParticles": [f"hintParticles{n}" for n in nails],
         "nailButtons": [f"nail{n}" for n in nails],
@@ -312,6 +363,7 @@ def scene():
         hand,
         brush(),
         *tool_buttons(),
+        step_hints(),
         swatch_bank(),
         panels(),
         burst("afterSpirit_P (5)", "sparkle_gold", (0, 0.5, -4), 5),
@@ -357,6 +409,12 @@ def sprite_sizes():
                  "zoom_out_button", "home_button", "camera_button"]:
         sizes[name] = {"size": [1.1, 1.1] if name == "next_button" else [2.0, 2.0]}
     sizes["brush_red"] = {"pivot": [0.047, 0.905]}
+    sizes["brush_tip"] = sizes["brush_red"]  # drawn on the same canvas as the brush
+    sizes["button_plate"] = {"size": [PLATE, PLATE]}
+    sizes["hint_hand"] = {"size": [1.55, 2.2], "pivot": [0.408, 0.976]}
+    sizes["hint_glow"] = {"size": [1.9, 1.9]}
+    for i in range(1, len(TEXTURE_COLOURS) + 1):
+        sizes[f"texture_swatch_{i}"] = {"size": [SWATCH, SWATCH]}
     return sizes
 
 

@@ -7,8 +7,8 @@ committed; rerun this after changing the art. Deterministic.
 import math
 import random
 
-from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, WHITE, YELLOW, Svg, el, f, heart_path, made_by, outlined,
-                      poly_path, round_button, rounded_star_path, sparkle_path)
+from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, TEXTURE_COLOURS, WHITE, YELLOW, Svg, el, f, heart_path,
+                      made_by, outlined, poly_path, round_button, rounded_star_path, sparkle_path)
 
 # ------------------------------------------------------------------ round tool buttons
 FACES = {
@@ -186,32 +186,107 @@ def item_button_background():
     return svg
 
 
+def button_plate():
+    svg = Svg(140, 140, "tile behind a tool button; tiles in a column join into a rail over the hand")
+    face = svg.linear([(0, "#fffafd"), (1, "#f7e6ff")], 0, 6, 0, 134)
+    svg.add(el("rect", x=7, y=10, width=126, height=126, rx=34, fill=PLUM, opacity=0.18))
+    svg.add(el("rect", x=5, y=5, width=130, height=126, rx=34, fill=face, stroke=PLUM, stroke_width=6,
+               opacity=0.94))
+    svg.add(el("rect", x=16, y=15, width=108, height=104, rx=26, fill="none", stroke="#ffffff", stroke_width=4,
+               stroke_dasharray="10 9", opacity=0.9))
+    return svg
+
+
+def _mix(c1, c2, t):
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(a, b))
+
+
+def texture_swatch(col):
+    """A round dab of the tint, pressable like the tray items; white rim so the dark tint still stands out."""
+    svg = Svg(110, 110, f"texture tint swatch {col}")
+    svg.add(el("circle", cx=55, cy=58, r=49, fill=PLUM, opacity=0.22))
+    svg.add(el("circle", cx=55, cy=55, r=49, fill="#ffffff", stroke=PLUM, stroke_width=6))
+    round_button(svg, 55, 55, 37, _mix(col, "#ffffff", 0.35), col, _mix(col, "#000000", 0.25), 5)
+    return svg
+
+
+# ------------------------------------------------------------------ next-step hints
+
+SKIN, SKIN_SHADE = "#ffe0cc", "#f5bfa3"
+
+
+def hint_hand():
+    """A hand pointing up with its index finger; the fingertip is at (49, 4), the sprite's pivot."""
+    svg = Svg(120, 170, "pointing hand for the next-step hints; fingertip (49,4) is the pivot")
+    finger = "M36,90 L36,17 A13,13 0 0 1 62,17 L62,90 Z"
+    fist = "M22,96 Q22,72 46,72 L80,72 Q100,72 100,94 L100,118 Q100,140 76,140 L46,140 Q22,140 22,118 Z"
+    thumb = "M22,104 Q14,90 26,84 Q40,80 58,98 Q64,106 56,112 Q48,116 38,110 Z"
+    for d in (finger, fist):
+        svg.add(f'<path d="{d}" transform="translate(2,4)" fill="{PLUM}" opacity="0.2"/>')
+    svg.add(f'<path d="{fist}" fill="{SKIN}" stroke="{PLUM}" stroke-width="6" stroke-linejoin="round"/>')
+    # the three folded fingers
+    for y in (88, 106, 124):
+        svg.add(f'<path d="M66,{y} Q84,{y - 3} 98,{y + 1}" fill="none" stroke="{PLUM}" stroke-width="4.5" '
+                f'stroke-linecap="round"/>')
+    svg.add(f'<path d="{finger}" fill="{SKIN}" stroke="{PLUM}" stroke-width="6" stroke-linejoin="round"/>')
+    svg.add(el("rect", x=42, y=10, width=14, height=16, rx=6, fill="#ffb3d9", stroke=PLUM, stroke_width=3))
+    svg.add(f'<path d="M42,40 L42,76" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.7"/>')
+    svg.add(f'<path d="{thumb}" fill="{SKIN}" stroke="{PLUM}" stroke-width="5.5" stroke-linejoin="round"/>')
+    svg.add(f'<path d="M40,130 Q60,136 84,130" fill="none" stroke="{SKIN_SHADE}" stroke-width="5" '
+            f'stroke-linecap="round"/>')
+    # a frilly pink cuff, like the hand on the table
+    svg.add(el("rect", x=26, y=138, width=72, height=28, rx=10, fill=PINK, stroke=PLUM, stroke_width=6))
+    for x in (40, 62, 84):
+        svg.add(el("circle", cx=x, cy=152, r=4, fill="#ffffff"))
+    return svg
+
+
+def hint_glow():
+    svg = Svg(190, 190, "soft glow behind a button that wants pressing")
+    halo = svg.radial([(0, "#fff7c2", 0.0), (0.5, "#fff7c2", 0.0), (0.62, "#ffe66d", 0.95), (0.8, "#ffd166", 0.5),
+                       (1, "#ffd166", 0.0)], 95, 95, 95)
+    svg.add(el("circle", cx=95, cy=95, r=95, fill=halo))
+    for k in range(8):
+        a = math.radians(k * 45 + 22.5)
+        x, y = 95 + 80 * math.cos(a), 95 + 80 * math.sin(a)
+        svg.add(f'<path d="{sparkle_path(x, y, 11, 0.2)}" fill="#ffffff" stroke="#e8b64c" stroke-width="2.5" '
+                f'stroke-linejoin="round"/>')
+    return svg
+
+
 # ------------------------------------------------------------------ brush
 BRUSH_W, BRUSH_H = 300, 190
 BRUSH_PIVOT = (14, 18)            # px from the top-left: the end of the handle
 BRUSH_TIP = (229, 135)            # px from the pivot to the bristles' tip (2.29, -1.35 units)
 
 
-def brush():
-    svg = Svg(BRUSH_W, BRUSH_H, "polish brush; pivot at the handle end (14,18), bristle tip at (243,153)")
+BRISTLES = "M176,-12 Q204,-18 222,-12 Q{n},-6 {t},0 Q{n},6 222,13 Q204,19 176,13 Z"
+DROP = "M214,13 Q216,26 210,31 Q205,37 211,41 Q219,43 220,34 Q222,24 222,13 Z"
+
+
+def brush_frame(svg):
+    """Both brush layers share the canvas and the turn from the handle's end to the tip."""
     L = math.hypot(*BRUSH_TIP)
     ang = math.degrees(math.atan2(BRUSH_TIP[1], BRUSH_TIP[0]))
-    px, py = BRUSH_PIVOT
+    svg.add(f'<g transform="translate({BRUSH_PIVOT[0]},{BRUSH_PIVOT[1]}) rotate({f(ang)})">')
+    return BRISTLES.format(n=f(L - 14), t=f(L))
+
+
+def brush():
+    svg = Svg(BRUSH_W, BRUSH_H, "polish brush; pivot at the handle end (14,18), bristle tip at (243,153); "
+                                "the bristles' colour is brush_tip.svg, drawn under this")
     handle = svg.linear([(0, "#e2ccff"), (0.5, LILAC), (1, "#a77ff0")], 0, -17, 0, 17)
-    polish = svg.linear([(0, "#ff8fa3"), (0.5, "#ff4d6d"), (1, "#d92e52")], 0, -16, 0, 16)
-    svg.add(f'<g transform="translate({px},{py}) rotate({f(ang)})">')
+    bristles = brush_frame(svg)
     # shadow
     svg.add(f'<path d="M0,0 Q0,-17 17,-17 L150,-15 L150,15 L17,17 Q0,17 0,0 Z" transform="translate(3,6)" '
             f'fill="{PLUM}" opacity="0.18"/>')
-    # bristles, coated in polish, ending in a rounded point at the tip
-    tip = f(L)
-    svg.add(f'<path d="M176,-12 Q204,-18 222,-12 Q{f(L - 14)},-6 {tip},0 Q{f(L - 14)},6 222,13 Q204,19 176,13 Z" '
-            f'fill="{polish}" stroke="{PLUM}" stroke-width="5" stroke-linejoin="round"/>')
+    # bristles ending in a rounded point at the tip, and a drop under them: outlines and a shine only
+    svg.add(f'<path d="{bristles}" fill="none" stroke="{PLUM}" stroke-width="5" stroke-linejoin="round"/>')
     svg.add(f'<path d="M188,-8 Q212,-12 232,-5" fill="none" stroke="#ffffff" stroke-width="4" '
             f'stroke-linecap="round" opacity="0.7"/>')
-    # a drop of polish under the bristles
-    svg.add(f'<path d="M214,13 Q216,26 210,31 Q205,37 211,41 Q219,43 220,34 Q222,24 222,13 Z" fill="#ff4d6d" '
-            f'stroke="{PLUM}" stroke-width="3.5" stroke-linejoin="round"/>')
+    svg.add(f'<path d="{DROP}" fill="none" stroke="{PLUM}" stroke-width="3.5" stroke-linejoin="round"/>')
     # ferrule
     svg.add(f'<rect x="146" y="-15" width="34" height="30" rx="6" fill="{YELLOW}" stroke="{PLUM}" stroke-width="5"/>')
     svg.add(f'<path d="M158,-13 L158,13 M168,-13 L168,13" stroke="#e0a526" stroke-width="3"/>')
@@ -221,6 +296,17 @@ def brush():
     svg.add(f'<path d="M20,-9 L136,-8" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.65"/>')
     svg.add(f'<path d="{heart_path(60, 2, 14)}" fill="{HOT_PINK}" stroke="{PLUM}" stroke-width="2.5"/>')
     svg.add(f'<path d="{heart_path(100, 2, 14)}" fill="{HOT_PINK}" stroke="{PLUM}" stroke-width="2.5"/>')
+    svg.add("</g>")
+    return svg
+
+
+def brush_tip():
+    # White with soft shading: the scene tints it with the chosen polish.
+    svg = Svg(BRUSH_W, BRUSH_H, "the polish on the brush's bristles, white to be tinted; lies under brush_red.svg")
+    coat = svg.linear([(0, "#ffffff"), (0.45, "#f2f2f2"), (1, "#c4c4c4")], 0, -16, 0, 16)
+    bristles = brush_frame(svg)
+    svg.add(f'<path d="{bristles}" fill="{coat}"/>')
+    svg.add(f'<path d="{DROP}" fill="#f2f2f2"/>')
     svg.add("</g>")
     return svg
 
@@ -296,20 +382,20 @@ def background_salon():
     svg.add(el("rect", x=390, y=104, width=720, height=760, rx=70, fill="#e9dcff", stroke=PLUM, stroke_width=8))
     svg.add(el("rect", x=420, y=134, width=660, height=700, rx=50, fill="none", stroke="#ffffff", stroke_width=5,
                stroke_dasharray="18 14"))
-    # cotton pads, a nail file and little bottles round the edges
+    # cotton pads, a nail file and little bottles round the edges, between the towel and the button columns
+    # (x < 170 and x > 1330 px), clear of the brush's resting place and of the row of texture swatches
     mini_bottle(svg, 270, 470, "#ff4d6d", YELLOW, 1.05)
     mini_bottle(svg, 300, 610, "#a06cff", MINT, 0.8)
-    mini_bottle(svg, 1320, 720, "#4db8ff", PINK, 1.1)
-    mini_bottle(svg, 1220, 800, "#3ddbb0", LILAC, 0.85)
-    for x, y in ((1300, 200), (1360, 270), (1250, 290)):
+    mini_bottle(svg, 268, 770, "#4db8ff", PINK, 0.95)
+    for x, y in ((1190, 170), (1255, 245), (1168, 292)):
         svg.add(el("circle", cx=x, cy=y, r=42, fill="#ffffff", stroke=PLUM, stroke_width=6))
         svg.add(el("circle", cx=x - 10, cy=y - 10, r=12, fill="#fff4e6"))
     svg.add(f'<rect x="-110" y="-20" width="220" height="40" rx="20" fill="{PINK}" stroke="{PLUM}" stroke-width="7" '
             f'transform="translate(270,210) rotate(-30)"/>')
     svg.add(f'<path d="M-80,0 L80,0" stroke="#ffffff" stroke-width="6" stroke-dasharray="6 10" '
             f'transform="translate(270,210) rotate(-30)" opacity="0.8"/>')
-    svg.add(f'<path d="{heart_path(1360, 480, 70)}" fill="{HOT_PINK}" stroke="{PLUM}" stroke-width="6"/>')
-    svg.add(f'<path d="{rounded_star_path(1300, 580, 40, 18)}" fill="{YELLOW}" stroke="{PLUM}" stroke-width="6" '
+    svg.add(f'<path d="{heart_path(1200, 660, 64)}" fill="{HOT_PINK}" stroke="{PLUM}" stroke-width="6"/>')
+    svg.add(f'<path d="{rounded_star_path(1300, 680, 36, 16)}" fill="{YELLOW}" stroke="{PLUM}" stroke-width="6" '
             f'stroke-linejoin="round"/>')
     sprinkle(svg, rnd, 70, (0, 0, W, H), ["heart", "star", "dot"], ["#ffffff"], 0.55,
              avoid=lambda x, y: 380 < x < 1120 and 90 < y < 880)
@@ -360,14 +446,15 @@ def background_bedroom():
         svg.add(el("circle", cx=x, cy=740, r=10, fill="#ffffff", opacity=0.8))
     svg.add(f'<path d="{heart_path(1260, 600, 120)}" fill="{HOT_PINK}" stroke="{PLUM}" stroke-width="7"/>')
     # shelf with a plush and a lamp, right wall
-    svg.add(el("rect", x=1130, y=330, width=300, height=24, rx=12, fill="#fff4e6", stroke=PLUM, stroke_width=6))
-    svg.add(el("circle", cx=1200, cy=290, r=36, fill="#ffc24d", stroke=PLUM, stroke_width=6))
+    # (kept left of the button column, x < 1330 px)
+    svg.add(el("rect", x=1120, y=330, width=200, height=24, rx=12, fill="#fff4e6", stroke=PLUM, stroke_width=6))
+    svg.add(el("circle", cx=1175, cy=290, r=36, fill="#ffc24d", stroke=PLUM, stroke_width=6))
     for dx in (-24, 24):
-        svg.add(el("circle", cx=1200 + dx, cy=258, r=12, fill="#ffc24d", stroke=PLUM, stroke_width=5))
-    svg.add(el("circle", cx=1188, cy=286, r=4, fill=PLUM))
-    svg.add(el("circle", cx=1212, cy=286, r=4, fill=PLUM))
-    svg.add(el("ellipse", cx=1200, cy=300, rx=7, ry=5, fill=HOT_PINK))
-    svg.add(f'<path d="M1330,330 L1350,250 L1410,250 L1430,330 Z" fill="{MINT}" stroke="{PLUM}" stroke-width="6" '
+        svg.add(el("circle", cx=1175 + dx, cy=258, r=12, fill="#ffc24d", stroke=PLUM, stroke_width=5))
+    svg.add(el("circle", cx=1163, cy=286, r=4, fill=PLUM))
+    svg.add(el("circle", cx=1187, cy=286, r=4, fill=PLUM))
+    svg.add(el("ellipse", cx=1175, cy=300, rx=7, ry=5, fill=HOT_PINK))
+    svg.add(f'<path d="M1240,330 L1256,266 L1298,266 L1314,330 Z" fill="{MINT}" stroke="{PLUM}" stroke-width="6" '
             f'stroke-linejoin="round"/>')
     # rug
     svg.add(el("ellipse", cx=750, cy=920, rx=420, ry=60, fill="#ffffff", stroke=PLUM, stroke_width=7, opacity=0.9))
@@ -467,7 +554,13 @@ def main():
     camera_button().save("ui/camera_button.svg")
     panel_background().save("ui/panel_background.svg")
     item_button_background().save("ui/item_button_background.svg")
+    button_plate().save("ui/button_plate.svg")
+    for i, col in enumerate(TEXTURE_COLOURS, start=1):
+        texture_swatch(col).save(f"ui/texture_swatch_{i}.svg")
+    hint_hand().save("ui/hint_hand.svg")
+    hint_glow().save("ui/hint_glow.svg")
     brush().save("brush/brush_red.svg")
+    brush_tip().save("brush/brush_tip.svg")
     background_salon().save("scene/background_1.svg")
     background_bedroom().save("scene/background_2.svg")
     background_stage().save("scene/background_3.svg")

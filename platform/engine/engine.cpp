@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/ads/test_ad_networks.h"
 #include "platform/audio/audio.h"
 #include "platform/content/assets.h"
 #include "platform/content/calls_by_name.h"
@@ -27,6 +28,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   input_ = std::make_unique<Input>();
   audio_ = std::make_unique<Audio>(options_.silent);
   settings_ = std::make_unique<SettingsStore>(options_.settingsPath.empty() ? ":memory:" : options_.settingsPath);
+  ads_ = std::make_unique<TestAdNetworks>(clock_);
   sequences_.onError([](const std::string& why) { logError(why); });
   uiInput_ = std::make_unique<UiInput>();
 
@@ -42,6 +44,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   services_.sequenceRunner = &sequences_;
   services_.callScheduler = &scheduler_;
   services_.prefabLibrary = prefabs_.get();
+  services_.adNetworks = ads_.get();
   services_.contentDir = options_.contentDir;
   setScreenSize(options_.screenWidth, options_.screenHeight);
   world_->attachServices(&services_);
@@ -78,6 +81,7 @@ void Engine::runFrame(double dt) {
   scheduler_.runDue(clock_.time(), [&w](const SlotId& id, const std::string& op) {
     if (Component* c = w.componentAt(id)) callOn(*c, op);
   });
+  ads_->deliverDue();
   tweens_->advance(w, clock_.deltaTime());
   w.processDestroyQueue();
   applySceneChange();

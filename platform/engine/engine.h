@@ -26,6 +26,7 @@ class SettingsStore;
 class PrefabLibrary;
 class UiInput;
 class Camera;
+class TestAdNetworks;
 
 struct EngineOptions {
   std::string contentDir;    // folder with scenes/, prefabs/, sprites/, sounds/
@@ -68,6 +69,8 @@ class Engine {
   SequenceRunner& sequences() { return sequences_; }
   CallScheduler& scheduler() { return scheduler_; }
   PrefabLibrary& prefabs() const { return *prefabs_; }
+  // The ad networks (test mode in this build); their notices arrive between frames.
+  TestAdNetworks& adNetworks() const { return *ads_; }
   // The main camera: the first active camera tagged "MainCamera", else the first active camera.
   Camera* mainCamera() const;
 
@@ -87,6 +90,7 @@ class Engine {
   std::unique_ptr<Input> input_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<TestAdNetworks> ads_;
   SequenceRunner sequences_{clock_};
   CallScheduler scheduler_;
   std::unique_ptr<UiInput> uiInput_;

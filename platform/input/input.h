@@ -1,12 +1,21 @@
 // Pointer, touch and key input. The driver queues events between frames; the frame applies them at its start.
 // Screen points are pixels of the game view with the origin at the lower-left corner.
+//
+// Modal overlays (a dialog, a gate, a full-screen ad) own the pointer while they are open: game code, which
+// reads the pointer through the accessors below, then sees no press, hold or release and no touch, and a
+// press that an overlay was open for stays hidden until it is released, even if the overlay closes first.
+// A press in progress when an overlay opens is taken from the game the same way. The overlay's own controls
+// read `raw()`.
 #pragma once
 
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/scene/handle.h"
 
 namespace platform {
+
+class Component;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
@@ -17,6 +26,16 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// The pointer and the touches of this frame as the device reported them.
+struct PointerState {
+  Vec2 position;
+  bool pressed = false, released = false, held = false;
+  std::vector<Touch> touches;
+
+  // The touch with this finger id, or nullptr.
+  const Touch* touch(int fingerId) const;
+};
+
 class Input {
  public:
   // Events from the driver, applied at the start of the next frame in the order they came.
@@ -25,17 +44,32 @@ class Input {
   void queueTouch(int fingerId, TouchPhase phase, Vec2 screen);
   void queueKey();
 
-  // Apply queued events; called by the world at the start of a frame.
+  // Apply queued events; called by the engine at the start of a frame.
   void beginFrame();
 
-  Vec2 pointerPosition() const { return pointer_; }
-  bool pointerPressedThisFrame() const { return pressedThisFrame_; }
-  bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
-  bool pointerHeld() const { return held_; }
-  const std::vector<Touch>& touches() const { return touches_; }
-  // The touch with this finger id, or nullptr.
+  // The pointer as game code sees it (nothing while an overlay owns it); the position is always the real one.
+  Vec2 pointerPosition() const { return raw_.position; }
+  bool pointerPressedThisFrame() const { return raw_.pressed && !primaryTaken(); }
+  bool pointerReleasedThisFrame() const { return raw_.released && !primaryTaken(); }
+  bool pointerHeld() const { return raw_.held && !primaryTaken(); }
+  // The touches game code sees; the list stays valid until the next frame starts.
+  const std::vector<Touch>& touches() const;
+  // The touch with this finger id that game code sees, or nullptr.
   const Touch* touch(int fingerId) const;
   bool anyKeyPressedThisFrame() const { return keyThisFrame_; }
+
+  // The pointer as it is, for the controls of an open modal overlay.
+  const PointerState& raw() const { return raw_; }
+  // Whether the pointer's press, or this finger's, belongs to an overlay now (until it is lifted). A control
+  // that was following it sees it end without a release, and should let go without acting.
+  bool pointerTaken() const { return primaryTaken(); }
+  bool touchTaken(int fingerId) const;
+
+  // A modal overlay's marker registers once, when it is created; it is open while it is active and enabled.
+  void registerOverlay(const Component& overlay);
+  bool overlayOpen() const;
+  // The open overlays, in the order they registered.
+  std::vector<Component*> openOverlays() const;
 
   void setCursorVisible(bool on) { cursorVisible_ = on; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -50,10 +84,24 @@ class Input {
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
   };
+  // While an overlay is open, every press in progress becomes the overlay's (for the rest of that press).
+  void takePressesIfOverlayOpen() const;
+  bool primaryTaken() const;
+  bool fingerTaken(int fingerId) const;
+
   std::vector<Event> queue_;
-  Vec2 pointer_;
-  bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false, keyThisFrame_ = false;
-  std::vector<Touch> touches_;
+  PointerState raw_;
+  bool keyThisFrame_ = false;
+  std::vector<CompRef<Component>> overlays_;
+  // Presses that belong to an overlay. Marked from const readers too: an overlay may open at any point of
+  // the frame, and the first reader after that takes what is held.
+  mutable bool primaryTaken_ = false;
+  mutable std::vector<int> takenFingers_;
+  // The touches game code sees, rebuilt when the taken ones change; replaced lists live until the next
+  // frame so that a reader's loop over them stays valid.
+  mutable std::vector<Touch> visibleTouches_;
+  mutable std::vector<std::vector<Touch>> retiredTouches_;
+  mutable bool visibleStale_ = true;
   bool cursorVisible_ = true;
   DeviceOrientation orientation_ = DeviceOrientation::LandscapeLeft;
 };

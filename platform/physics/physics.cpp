@@ -256,6 +256,8 @@ std::optional<RaycastHit> Physics::raycast(World& world, const Ray& ray, float m
 }
 
 void Physics::dispatchPointerHooks(World& world, const Input& input) {
+  // A press that a modal overlay took is over for the colliders: no more drags and no release.
+  if (!input.pointerHeld() && !input.pointerReleasedThisFrame()) pressedCollider_ = {};
   if (input.pointerPressedThisFrame()) {
     pressedCollider_ = {};
     if (Camera* camera = findMainCamera(world))

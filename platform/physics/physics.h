@@ -30,7 +30,8 @@ class Physics {
   // ones the later-made collider comes first, as it is drawn on top.
   std::vector<RaycastHit> raycastAll(World& world, const Ray& ray, float maxDistance = 1e9f) const;
   std::optional<RaycastHit> raycast(World& world, const Ray& ray, float maxDistance = 1e9f) const;
-  // Press, drag and release hooks for the primary pointer: to the collider hit at the press.
+  // Press, drag and release hooks for the primary pointer: to the collider hit at the press. It reads the
+  // pointer as game code does, so none of them come while a modal overlay owns the pointer.
   void dispatchPointerHooks(World& world, const Input& input);
 
   // Pairs overlapping at the last step (with at least one trigger).

@@ -18,6 +18,7 @@ class Assets;
 class SequenceRunner;
 class CallScheduler;
 class PrefabLibrary;
+class AdNetworks;
 
 struct Services {
   const GameClock* clock = nullptr;
@@ -30,6 +31,7 @@ struct Services {
   SequenceRunner* sequenceRunner = nullptr;
   CallScheduler* callScheduler = nullptr;
   PrefabLibrary* prefabLibrary = nullptr;
+  AdNetworks* adNetworks = nullptr;
   std::string contentDir;  // folder with scenes/, prefabs/, sprites/, sounds/
   // Size of the game view in pixels (the letterboxed area of the window).
   int screenWidth = 1200, screenHeight = 800;
@@ -45,6 +47,7 @@ struct Services {
   SequenceRunner& sequences() const { return *sequenceRunner; }
   CallScheduler& scheduler() const { return *callScheduler; }
   PrefabLibrary& prefabs() const { return *prefabLibrary; }
+  AdNetworks& ads() const { return *adNetworks; }
 };
 
 }  // namespace platform

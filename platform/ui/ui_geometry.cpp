@@ -117,22 +117,29 @@ std::vector<GameObject*> canvasObjectsInDrawOrder(const Canvas& canvas) {
   return out;
 }
 
-GameObject* uiRaycast(const World& world, Vec2 screen) {
+bool isInside(const GameObject& object, const GameObject& root) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
+
+GameObject* uiRaycast(const World& world, Vec2 screen, const GameObject* within) {
   const float w = float(world.services().screenWidth), h = float(world.services().screenHeight);
   const auto canvases = canvasesInDrawOrder(world);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     const auto objects = canvasObjectsInDrawOrder(**it);
     for (auto o = objects.rbegin(); o != objects.rend(); ++o)
-      if (catches(**o, screen, w, h)) return *o;
+      if ((!within || isInside(**o, *within)) && catches(**o, screen, w, h)) return *o;
   }
   return nullptr;
 }
 
-Button* uiButtonAt(const World& world, Vec2 screen) {
-  GameObject* hit = uiRaycast(world, screen);
+Button* uiButtonAt(const World& world, Vec2 screen, const GameObject* within) {
+  GameObject* hit = uiRaycast(world, screen, within);
   if (!hit) return nullptr;
   const Canvas* canvas = canvasOf(*hit);
   for (const GameObject* o = hit; o; o = o->parent()) {
+    if (within && !isInside(*o, *within)) break;
     if (auto* b = o->getComponent<Button>()) return b;
     if (canvas && o == &canvas->gameObject()) break;
   }

@@ -39,9 +39,13 @@ std::vector<Canvas*> canvasesInDrawOrder(const World& world);
 std::vector<GameObject*> canvasObjectsInDrawOrder(const Canvas& canvas);
 
 // The object of the topmost enabled UI graphic that catches the pointer at a screen point (the topmost
-// canvas first), or nullptr.
-GameObject* uiRaycast(const World& world, Vec2 screen);
-// The button a press at a screen point goes to: on the graphic hit, or on its nearest ancestor in the canvas.
-Button* uiButtonAt(const World& world, Vec2 screen);
+// canvas first), or nullptr. With `within`, only that object and its descendants are looked at.
+GameObject* uiRaycast(const World& world, Vec2 screen, const GameObject* within = nullptr);
+// The button a press at a screen point goes to: on the graphic hit, or on its nearest ancestor in the canvas
+// (and, with `within`, inside that object).
+Button* uiButtonAt(const World& world, Vec2 screen, const GameObject* within = nullptr);
+
+// Whether `object` is `root` or one of its descendants.
+bool isInside(const GameObject& object, const GameObject& root);
 
 }  // namespace platform

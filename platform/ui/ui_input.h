@@ -17,6 +17,8 @@ class UiInput {
  public:
   // Called by the frame loop in the input phase of each frame, before the pointer hooks of colliders.
   // A click: the primary pointer (or a touch) pressed over a button and released over the same button.
+  // While a modal overlay is open only the buttons inside the topmost one take presses, and a press held
+  // on any other button is let go without a click.
   void dispatch(World& world, const Input& input);
 
  private:

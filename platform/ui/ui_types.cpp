@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_overlay.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -20,6 +21,7 @@ void registerUiTypes() {
   types.add<Button>("Button");
   types.add<RawImage>("RawImage");
   types.add<AspectRatioFitter>("AspectRatioFitter");
+  types.add<ModalOverlay>("ModalOverlay");
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 
 namespace platform {
 
-// Canvas, RectTransform, Image, Text, Button, RawImage and AspectRatioFitter. Safe to call more than once.
+// Canvas, RectTransform, Image, Text, Button, RawImage, AspectRatioFitter and ModalOverlay. Safe to call more than
+// once.
 void registerUiTypes();
 
 }  // namespace platform

@@ -1,5 +1,11 @@
-// The spine played through the real program: consent once, the menu, play, the loading screen, the next scene.
+// The spine played through the real program: consent once (a grown-up passes the gate), the menu, play, the
+// loading screen, the next scene.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "support/program_runner.h"
 
@@ -7,14 +13,18 @@ namespace {
 
 using testsupport::runNailsalon;
 
-const char* const kFirstRun = R"(# first start: an empty settings store
-wait 0.29
+// First start, an empty settings store: the dialog, then its tick, which opens the grown-ups' gate.
+const char* const kUpToTheGate = R"(wait 0.29
 find consentDialog
 wait 0.02
 find consentDialog
 setting Consent_Accepted
 tap acceptBtn
 setting Consent_Accepted
+print parentalGate
+)";
+// Past the gate, into the game.
+const char* const kAfterTheGate = R"(setting Consent_Accepted
 find consentDialog
 wait 0.5
 state
@@ -28,21 +38,41 @@ wait 6
 state
 )";
 
+int gateNumber(const testsupport::ProgramOutput& run) {
+  const auto prints = run.of("print");
+  if (prints.empty()) return -1;
+  const auto gate = nlohmann::json::parse(prints.back());
+  for (auto& c : gate["components"])
+    if (c["type"] == "ParentalGate") return c.value("number", -1);
+  return -1;
+}
+
 TEST(MenuFlowProgram, FirstRunAsksConsentOnceThenPlaysThroughTheLoadingScreen) {
   testsupport::ScratchDir dir;
   const std::string settings = (dir.path() / "settings.sqlite").string();
-  const auto first = runNailsalon({"--headless", "--settings", settings, "--script", "-"}, kFirstRun);
+  const std::vector<std::string> args = {"--headless", "--settings", settings, "--script", "-"};
+  // The same script meets the same number: read it once, then type it in a second run.
+  const auto look = runNailsalon(args, kUpToTheGate);
+  ASSERT_EQ(look.exitCode, 0) << look.stderrText;
+  const int number = gateNumber(look);
+  ASSERT_GE(number, 10) << (look.of("print").empty() ? "no print" : look.of("print").back());
+  EXPECT_EQ(look.of("setting"), (std::vector<std::string>{"Consent_Accepted none", "Consent_Accepted none"}))
+      << "the tick alone agrees to nothing";
+  std::filesystem::remove(settings);
+
+  const std::string typeIt =
+      "tap gateKey" + std::to_string(number / 10) + "\ntap gateKey" + std::to_string(number % 10) + "\n";
+  const auto first = runNailsalon(args, std::string(kUpToTheGate) + typeIt + kAfterTheGate);
   ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+  EXPECT_EQ(gateNumber(first), number);
 
   const auto finds = first.of("find");
   ASSERT_EQ(finds.size(), 3u);
   EXPECT_EQ(finds[0], "consentDialog false") << "the dialog waits 0.3 s";
   EXPECT_EQ(finds[1], "consentDialog true");
   EXPECT_EQ(finds[2], "consentDialog false") << "accepting hides it";
-  const auto settingsLines = first.of("setting");
-  ASSERT_EQ(settingsLines.size(), 2u);
-  EXPECT_EQ(settingsLines[0], "Consent_Accepted none");
-  EXPECT_EQ(settingsLines[1], "Consent_Accepted 1");
+  EXPECT_EQ(first.of("setting"),
+            (std::vector<std::string>{"Consent_Accepted none", "Consent_Accepted none", "Consent_Accepted 1"}));
   EXPECT_EQ(first.countContaining(" error "), 1) << "only the bad script line";
 
   // Play: the loading screen opens 0.3 s after the press, with route 1.

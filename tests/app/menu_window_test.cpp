@@ -1,4 +1,4 @@
-// The menu, its consent dialog and the loading screen drawn in a real window under Xvfb.
+// The menu, its consent dialog, the grown-ups' gate and the loading screen drawn in a real window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +18,14 @@ TEST(MenuWindow, DialogMenuAndLoadingScreenAreDrawn) {
   ASSERT_FALSE(display.name().empty()) << "could not start Xvfb";
   testsupport::ScratchDir dir;
   const auto shot = [&](const char* name) { return (dir.path() / name).string(); };
-  const std::string script = "wait 0.5\nscreenshot " + shot("dialog.png") + "\ntap acceptBtn\nwait 1.5\nscreenshot " +
-                             shot("menu.png") + "\ncall menuController playBtnFun\nwait 2.5\nscreenshot " +
-                             shot("loading.png") + "\n";
+  // In real time the gate's number is not known ahead, so the script accepts by call once the gate is seen.
+  const std::string script = "wait 0.5\nscreenshot " + shot("dialog.png") + "\ntap acceptBtn\nwait 0.3\nscreenshot " +
+                             shot("gate.png") + "\ncall parentalGate close\ncall menuController clickOnAcceptButton\n" +
+                             "wait 1.5\nscreenshot " + shot("menu.png") + "\ncall menuController playBtnFun\n" +
+                             "wait 2.5\nscreenshot " + shot("loading.png") + "\n";
   // The window runs in real time; the frame limit ends it once the script is through.
   const auto run =
-      testsupport::runNailsalon({"--settings", (dir.path() / "s.sqlite").string(), "--frames", "330", "--script", "-"},
+      testsupport::runNailsalon({"--settings", (dir.path() / "s.sqlite").string(), "--frames", "360", "--script", "-"},
                                 script, {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   EXPECT_EQ(run.of("log.error").size(), 0u);
@@ -34,6 +36,9 @@ TEST(MenuWindow, DialogMenuAndLoadingScreenAreDrawn) {
   EXPECT_EQ(w, 1200);
   EXPECT_EQ(h, 800);
   EXPECT_TRUE(near(pixelAt(shot("dialog.png"), 1100, 100), {107, 79, 106}, 30));
+  // The gate over the dialog: a yellow key of its keypad, and the menu dimmed twice around the card.
+  EXPECT_TRUE(near(pixelAt(shot("gate.png"), 296, 498), {255, 226, 150}, 30));
+  EXPECT_TRUE(near(pixelAt(shot("gate.png"), 1100, 100), {62, 36, 66}, 20));
   // The menu: the pink wall, no longer dimmed.
   EXPECT_TRUE(near(pixelAt(shot("menu.png"), 1100, 100), {255, 222, 238}, 20));
   // The loading screen: the bar filled at its left end, not yet at its right end.

@@ -247,6 +247,9 @@ void DecorationScene::build() {
   brushRenderer.sprite = makeSprite("brush");
   brushRenderer.setEnabled(false);
   brush.addComponent<Drag>();
+  auto& tipRenderer = world.createObject("brushTip", &brush).addComponent<platform::SpriteRenderer>();
+  tipRenderer.sprite = makeSprite("brush_tip");
+  tipRenderer.setEnabled(false);
 
   for (const char* panel : {"colorsPanel", "Animal_Masks_Panel", "Pattern_Masks_Panel", "Stickers_Masks_Panel"})
     world.createObject(panel).setLocalPosition({0, -400, 0});

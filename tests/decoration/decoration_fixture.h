@@ -33,7 +33,8 @@
 //                           (zoom buttons: ActionDown zoomInFun/zoomDownFun, ActionUp stopZoomingFun);
 //                           in a row at y 4.5, local scale 0 (the zoom buttons 1); the PixkitButtons of
 //                           "thickBtnBtn", "handBtn", "zoomInBtn" and "zoomDownBtn" start disabled
-//   "brush_red"             Drag + BoxCollider (disabled) + SpriteRenderer (disabled), local (4.32, 0.62, 0)
+//   "brush_red"             Drag + BoxCollider (0.5 x 0.5, disabled) + SpriteRenderer (disabled), local
+//                           (4.32, 0.62, 0); child "brushTip" with a SpriteRenderer (disabled)
 //   "colorsPanel", "Animal_Masks_Panel", "Pattern_Masks_Panel", "Stickers_Masks_Panel"  local y -400
 //   "ListBank"              world (17.228, 4.78, 0)
 //   "bg"                    SpriteRenderer;  "frame" SpriteRenderer (disabled)

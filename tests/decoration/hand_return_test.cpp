@@ -178,27 +178,35 @@ TEST_F(HandReturnTest, WithoutCommittedWorkTheColouredLayerKeepsItsSprite) {
   EXPECT_EQ(mask->sprite, before);
 }
 
-TEST(HandReturn, APolishNumberOutsideTheListIsReportedAndTheReturnGoesOn) {
-  for (int polish : {0, 9}) {
-    SCOPED_TRACE(::testing::Message() << "polish " << polish);
+TEST(HandReturn, WorkWithoutAListedPolishKeepsTheLayersSpriteAndTheReturnGoesOn) {
+  // Polish 0 is a decoration placed before any polish was chosen: everyday play, no error line. A number
+  // past the list is one no bottle sends: reported.
+  struct Case {
+    int polish;
+    size_t errors;
+  };
+  for (const Case c : {Case{0, 0}, Case{9, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "polish " << c.polish);
     DecorationScene s;
     s.begin();
     s.runFor(1.6);
     s.call("nailSelectedFun", 1);
     s.runFor(1);
     s.call("nailPoslishSelected", 2);
-    GameManager::Instance().nailSelectedColor = polish;
+    GameManager::Instance().nailSelectedColor = c.polish;
     auto* mask = s.controller().coloredNails[0]->getComponent<platform::SpriteMask>();
     const platform::SpriteRef before = mask->sprite;
     s.log.clear();
     s.call("resetPositionFun");
-    EXPECT_EQ(s.log.errorsMentioning({"resetPositionFun", std::to_string(polish)}), 1u) << polish;
-    EXPECT_EQ(s.log.errors.size(), 1u) << polish;
-    EXPECT_EQ(mask->sprite, before) << polish;
-    EXPECT_FALSE(s.controller().hasUncommittedWork()) << polish;
+    EXPECT_EQ(s.log.errors.size(), c.errors);
+    if (c.errors) {
+      EXPECT_EQ(s.log.errorsMentioning({"resetPositionFun", "9", "nailsCollection"}), 1u);
+    }
+    EXPECT_EQ(mask->sprite, before);
+    EXPECT_FALSE(s.controller().hasUncommittedWork());
     s.runFor(1.1);
-    EXPECT_NEAR(s.obj("zoomed_Object").localScale().x, 1, 1e-5) << polish;
-    EXPECT_TRUE(s.buttonEnabled("nail_2")) << polish;
+    EXPECT_NEAR(s.obj("zoomed_Object").localScale().x, 1, 1e-5);
+    EXPECT_TRUE(s.buttonEnabled("nail_2"));
   }
 }
 

@@ -52,9 +52,12 @@ TEST_F(PolishTest, ABottleArmsTheBrushAndGivesTheTemplateItsDot) {
   EXPECT_TRUE(scene.log.errors.empty()) << scene.log.errors.front();
 }
 
-TEST_F(PolishTest, ExactlyOneBottleShowsOpen) {
+TEST_F(PolishTest, ExactlyOneBottleShowsOpenAndTheBrushTipCarriesItsColour) {
+  const auto tipColour = [&] { return scene.comp<platform::SpriteRenderer>("brushTip")->color; };
   scene.call("nailPoslishSelected", 2);
+  EXPECT_EQ(tipColour(), DecorationScene::brushColour(1).toColor());
   scene.call("nailPoslishSelected", 5);
+  EXPECT_EQ(tipColour(), DecorationScene::brushColour(4).toColor());
   EXPECT_FALSE(capOpen(2)) << "the previous cap is back";
   EXPECT_TRUE(capOpen(5));
   EXPECT_EQ(GameManager::Instance().nailSelectedColor, 5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "decoration/decoration_fixture.h"
 #include "flow/game_manager.h"
@@ -113,6 +114,36 @@ TEST_F(ToolPanelsTest, LeavingAnimalMasksWithNothingAppliedTagsNothing) {
   EXPECT_NEAR(localY("Pattern_Masks_Panel"), -275, 1e-3);
   EXPECT_EQ(c().panelStage(), 2);
   EXPECT_EQ(scene.log.errors, std::vector<std::string>{});
+}
+
+TEST(ToolPanels, LeavingAPanelAfterPlacingOnlyTheOtherFamilyTagsNothingQuietly) {
+  // The tattoos share the animal panel and the faces the pattern panel: placing only those sets isDone
+  // with no animal mask or pattern to commit, which children do every day.
+  struct Case {
+    int panel;  // stage whose panel is left
+    const char* placed;
+    const char* listed;  // the family that would be tagged
+  };
+  for (const Case c : {Case{1, "applyTatoos", "animal_"}, Case{2, "applyExpressions", "pattern_"}}) {
+    SCOPED_TRACE(c.placed);
+    decotest::DecorationScene s;
+    GameManager::Instance().selectedNailNumber = 2;
+    s.begin();
+    s.runFor(1.6);
+    auto& ctl = s.controller();
+    for (int i = 0; i < c.panel; ++i) {
+      ctl.startSequence(ctl.showNextGrid());
+      s.runFor(2.0);
+    }
+    s.call(c.placed, 1);
+    ASSERT_TRUE(ctl.hasUncommittedWork());
+    ctl.startSequence(ctl.showNextGrid());
+    EXPECT_FALSE(ctl.hasUncommittedWork());
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.obj(c.listed + std::to_string(i)).tag(), "Untagged") << i;
+    s.runFor(2.0);
+    EXPECT_EQ(ctl.panelStage(), c.panel + 1);
+    EXPECT_EQ(s.log.errors, std::vector<std::string>{});
+  }
 }
 
 TEST_F(ToolPanelsTest, LeavingPatternsCommitsTheLastAppliedPattern) {

@@ -1,4 +1,5 @@
-// The main menu on its real content: consent once, the opening animation, play, and links behind the gate.
+// The main menu on its real content: consent once (behind the gate), the opening animation, play, and links
+// behind the gate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,48 +122,70 @@ TEST_F(MainMenuTest, PlayLeavesThroughTheLoadingScreenWithRouteOne) {
   EXPECT_EQ(LoadingScene::SceneNumber, 1);
 }
 
-TEST_F(MainMenuTest, LinksOpenOnlyAfterTheGateIsHeld) {
+TEST_F(MainMenuTest, LinksOpenOnlyThroughTheGate) {
   engine.settings().setInt("Consent_Accepted", 1);
   open();
   run(0.5);
   call("rateUs");
-  auto& gate = object("parentalGate");
-  EXPECT_TRUE(gate.activeSelf());
+  auto* gate = object("parentalGate").getComponent<ParentalGate>();
+  EXPECT_TRUE(gate->isOpen());
   EXPECT_EQ(plays("playBtnSound"), 0) << "rateUs plays no sound";
-  // A short press is not enough, and closing dismisses the gate.
-  gate.getComponent<ParentalGate>()->close();
-  EXPECT_FALSE(gate.activeSelf());
+  gate->close();
+  EXPECT_FALSE(gate->isOpen());
   EXPECT_TRUE(opened.empty());
 
-  call("moreFun");
-  EXPECT_TRUE(gate.activeSelf());
   platform::sendMessage(object("menuController"), "clickOnLinkButton",
                         platform::CallArg::textual("javascript:alert(1)"));
   EXPECT_EQ(plays("playBtnSound"), 1) << "clickOnLinkButton still clicks";
-  EXPECT_TRUE(opened.empty());
-  EXPECT_FALSE(log.errors.empty()) << "a non-web address is refused with an error line";
+  EXPECT_FALSE(gate->isOpen()) << "a non-web address is refused before the gate";
+  EXPECT_EQ(log.errors.size(), 1u) << "with an error line";
+
+  platform::sendMessage(object("menuController"), "clickOnLinkButton",
+                        platform::CallArg::textual("https://example.org/more"));
+  ASSERT_TRUE(gate->isOpen());
+  const int n = gate->number();
+  gate->pressKey(n / 10);
+  gate->pressKey(n % 10);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/more"});
 }
 
-TEST_F(MainMenuTest, HoldingTheGateButtonForThreeSecondsOpensTheStorePage) {
-  engine.settings().setInt("Consent_Accepted", 1);
+TEST_F(MainMenuTest, AcceptingConsentIsAGrownUpsStepBehindTheGate) {
   open();
-  run(0.5);
-  call("rateUs");
-  engine.runFrame(1.0 / 60);
-  const auto rect = platform::uiScreenRect(object("gateHoldBtn"));
-  ASSERT_TRUE(rect.has_value());
-  engine.input().queuePointerMove({rect->x + rect->w / 2, rect->y + rect->h / 2});
-  engine.input().queuePointerButton(true);
-  run(1.5);
-  engine.input().queuePointerButton(false);  // let go too early: starts again
-  run(0.2);
-  engine.input().queuePointerButton(true);
-  run(2.9);
-  EXPECT_TRUE(opened.empty());
-  run(0.2);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
-  EXPECT_FALSE(object("parentalGate").activeSelf());
+  run(0.35);
+  ASSERT_TRUE(object("consentDialog").activeSelf());
+  auto* gate = object("parentalGate").getComponent<ParentalGate>();
+  auto tap = [&](const char* name) {
+    const auto p = platform::screenPointOf(object(name));
+    ASSERT_TRUE(p.has_value());
+    engine.input().queuePointerMove(*p);
+    engine.input().queuePointerButton(true);
+    run(0.1);
+    engine.input().queuePointerButton(false);
+    run(1.0 / 60);
+  };
+  tap("acceptBtn");
+  ASSERT_TRUE(gate->isOpen()) << "the tick asks a grown-up first";
+  EXPECT_TRUE(object("consentDialog").activeSelf());
+  EXPECT_EQ(engine.settings().getInt("Consent_Accepted", 0), 0);
+  EXPECT_EQ(plays("playBtnSound"), 0);
+  tap("gateCloseBtn");
+  EXPECT_FALSE(gate->isOpen());
+  EXPECT_TRUE(object("consentDialog").activeSelf()) << "dismissed: back to the dialog, nothing agreed";
+  EXPECT_FALSE(object("ads").activeSelf());
+
+  tap("acceptBtn");
+  ASSERT_TRUE(gate->isOpen());
+  const int n = gate->number();
+  tap(("gateKey" + std::to_string(n / 10)).c_str());
+  tap(("gateKey" + std::to_string(n % 10)).c_str());
+  // Passed: clickOnAcceptButton's steps, unchanged.
+  EXPECT_FALSE(gate->isOpen());
+  EXPECT_EQ(plays("playBtnSound"), 1);
+  EXPECT_EQ(engine.settings().getInt("Consent_Accepted", 0), 1);
+  EXPECT_FALSE(object("consentDialog").activeSelf());
+  EXPECT_TRUE(object("ads").activeSelf());
+  EXPECT_TRUE(engine.tweens().isTweening(object("tail").slotId(), platform::TweenKind::Rotation));
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 TEST_F(MainMenuTest, MusicSurvivesLoadsAndIsNeverDoubled) {

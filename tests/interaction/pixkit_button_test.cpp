@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,44 @@ TEST_F(PixkitButtonTest, DisabledButtonIgnoresPresses) {
   pointerUp();
   frames(3);
   EXPECT_TRUE(gCalls.empty());
+}
+
+TEST_F(PixkitButtonTest, ADimmingButtonLooksDimmedExactlyWhileSwitchedOff) {
+  const platform::Color own{1, 0.8f, 0.6f, 1};
+  auto make = [&](const char* name, bool dims) -> platform::SpriteRenderer& {
+    auto& o = world.createObject(name);
+    auto& r = o.addComponent<platform::SpriteRenderer>();
+    r.color = own;
+    // Set up before it joins the object, as the scene loader does: switched off from the start.
+    auto b = std::make_unique<PixkitButton>();
+    b->dimWhenDisabled = dims;
+    b->setEnabled(false);
+    o.adoptComponent(std::move(b));
+    return r;
+  };
+  auto& dims = make("tick", true);
+  auto& plain = make("plain", false);
+  const platform::Color t = world.find("tick")->getComponent<PixkitButton>()->disabledTint;
+  const platform::Color dimmed{own.r * t.r, own.g * t.g, own.b * t.b, own.a * t.a};
+  EXPECT_EQ(dims.color, dimmed) << "dimmed before the first frame is drawn";
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(dims.color, dimmed);
+  EXPECT_LT(dims.color.r + dims.color.g + dims.color.b, own.r + own.g + own.b);
+  EXPECT_EQ(plain.color, own) << "only buttons whose content asks for it dim";
+
+  world.find("tick")->getComponent<PixkitButton>()->setEnabled(true);
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(dims.color, own) << "its own colour again once it responds";
+  world.find("tick")->getComponent<PixkitButton>()->setEnabled(false);
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(dims.color, dimmed);
+
+  // A colour game code gives it while it is off is not undone when it comes back on.
+  const platform::Color chosen{0.2f, 0.9f, 0.3f, 1};
+  dims.color = chosen;
+  world.find("tick")->getComponent<PixkitButton>()->setEnabled(true);
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(dims.color, chosen);
 }
 
 TEST_F(PixkitButtonTest, StartAddsAColliderOfTheSpriteSize) {
