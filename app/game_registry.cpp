@@ -20,6 +20,81 @@
 #include "platform/scene/game_object.h"
 
 namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A component as its object's name; null for none.
+Json objectName(const platform::Component* c) { return c && !c->isDestroyed() ? Json(c->gameObject().name()) : Json(); }
+
+const char* positionName(platform::AdmobAdPosition p) {
+  using P = platform::AdmobAdPosition;
+  switch (p) {
+    case P::Top:
+      return "Top";
+    case P::Bottom:
+      return "Bottom";
+    case P::TopLeft:
+      return "TopLeft";
+    case P::TopRight:
+      return "TopRight";
+    case P::BottomLeft:
+      return "BottomLeft";
+    case P::BottomRight:
+      return "BottomRight";
+    case P::Center:
+      return "Center";
+  }
+  return "";
+}
+
+const char* orientationName(platform::DeviceOrientation o) {
+  using O = platform::DeviceOrientation;
+  switch (o) {
+    case O::Unknown:
+      return "Unknown";
+    case O::Portrait:
+      return "Portrait";
+    case O::PortraitUpsideDown:
+      return "PortraitUpsideDown";
+    case O::LandscapeLeft:
+      return "LandscapeLeft";
+    case O::LandscapeRight:
+      return "LandscapeRight";
+    case O::FaceUp:
+      return "FaceUp";
+    case O::FaceDown:
+      return "FaceDown";
+  }
+  return "";
+}
+
+// The adapter's fields; an ad object as what can be read of it (FB ads show nothing, so "{}"), null when empty.
+Json reportAdsManager(const AdsManager* m) {
+  if (!m || m->isDestroyed()) return nullptr;
+  Json out;
+  if (const auto& b = AdsManager::bannerView)
+    out["bannerView"] = {{"adUnitId", b->adUnitId()},
+                         {"size", b->size() == platform::AdmobAdSize::SmartBanner ? "SmartBanner" : "Banner"},
+                         {"position", positionName(b->position())},
+                         {"visible", b->isVisible()}};
+  else
+    out["bannerView"] = nullptr;
+  out["interstitial"] = AdsManager::interstitial ? Json{{"isLoaded", AdsManager::interstitial->isLoaded()}} : Json();
+  out["rewardBasedVideo"] =
+      AdsManager::rewardBasedVideo ? Json{{"isLoaded", AdsManager::rewardBasedVideo->isLoaded()}} : Json();
+  out["adView"] = m->adView ? Json::object() : Json();
+  out["currentAdViewPosition"] = m->currentAdViewPosition == platform::FbAdPosition::TOP ? "TOP" : "BOTTOM";
+  out["currentDeviceOrientation"] = orientationName(m->currentDeviceOrientation);
+  out["interstitialAd"] = m->interstitialAd ? Json::object() : Json();
+  out["isLoaded"] = m->isLoaded;
+  out["didClose"] = m->didClose;
+  out["instance"] = objectName(AdsManager::instance.get());
+  out["placementId"] = m->placementId;
+  return out;
+}
+
+}  // namespace
 
 void registerGameTypes() {
   auto& types = platform::TypeRegistry::global();
@@ -59,6 +134,16 @@ nlohmann::ordered_json reportGameState() {
     out["GameManager"] = nullptr;
   }
   out["LoadingScene"] = {{"SceneNumber", LoadingScene::SceneNumber}, {"loadNumber", LoadingScene::loadNumber}};
+  out["MervaneAds"] = {{"app_id", MervaneAds::app_id},
+                       {"banner_id", MervaneAds::banner_id},
+                       {"interstatial_id", MervaneAds::interstatial_id},
+                       {"rewarded_id", MervaneAds::rewarded_id},
+                       {"fb_banner_id", MervaneAds::fb_banner_id},
+                       {"fb_interstatial_id", MervaneAds::fb_interstatial_id},
+                       {"fb_rewarded_id", MervaneAds::fb_rewarded_id},
+                       {"vidora_ad_id", MervaneAds::vidora_ad_id},
+                       {"instance", objectName(MervaneAds::instance.get())}};
+  out["AdsManager"] = reportAdsManager(AdsManager::instance.get());
   return out;
 }
 

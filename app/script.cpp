@@ -84,6 +84,7 @@ const std::map<std::string, std::pair<Kind, const char*>, std::less<>>& commandT
       {"count", {Kind::Count, "count TAG"}},
       {"find", {Kind::Find, "find NAME"}},
       {"screenshot", {Kind::Screenshot, "screenshot FILE"}},
+      {"ads", {Kind::Ads, "ads NETWORK fill|latency|showfail VALUE\", \"ads online|autoclose on|off\" or \"ads close"}},
   };
   return table;
 }
@@ -98,6 +99,58 @@ std::string restAsName(std::string_view line, const std::vector<Token>& tokens) 
 std::string secondsCheck(const std::string& word, double s) {
   if (s < 0) return word + ": seconds must not be negative";
   if (s > kMaxScriptSeconds) return word + ": at most " + std::to_string(int(kMaxScriptSeconds)) + " seconds";
+  return {};
+}
+
+std::optional<bool> parseOnOff(const std::string& s) {
+  if (s == "on") return true;
+  if (s == "off") return false;
+  return std::nullopt;
+}
+
+std::optional<platform::AdNetworkId> parseNetwork(const std::string& s) {
+  for (auto id : {platform::AdNetworkId::Admob, platform::AdNetworkId::FB, platform::AdNetworkId::Vidora})
+    if (s == platform::adNetworkName(id)) return id;
+  return std::nullopt;
+}
+
+// The words after "ads"; an empty result is a command, else why the line is not one.
+std::string parseAds(const std::vector<Token>& tokens, const std::string& usage, ScriptCommand& cmd) {
+  using Action = ScriptCommand::AdsAction;
+  const size_t argc = tokens.size() - 1;
+  if (argc == 0) return usage;
+  const std::string& first = tokens[1].text;
+  if (first == "close") {
+    if (argc != 1) return "expected \"ads close\"";
+    cmd.adsAction = Action::Close;
+    return {};
+  }
+  if (first == "online" || first == "autoclose") {
+    auto on = argc == 2 ? parseOnOff(tokens[2].text) : std::nullopt;
+    if (!on) return "expected \"ads " + first + " on|off\"";
+    cmd.adsAction = first == "online" ? Action::Online : Action::AutoClose;
+    cmd.on = *on;
+    return {};
+  }
+  cmd.network = parseNetwork(first);
+  if (!cmd.network)
+    return "ads: unknown network or switch \"" + first + "\" (Admob, FB, Vidora, online, autoclose, close)";
+  if (argc < 2) return "expected \"ads " + first + " fill|latency|showfail VALUE\"";
+  const std::string& what = tokens[2].text;
+  if (what == "latency") {
+    if (argc != 3) return "expected \"ads " + first + " latency SECONDS\"";
+    auto s = parseNumber(tokens[3].text);
+    if (!s) return "ads latency: \"" + tokens[3].text + "\" is not a number";
+    if (auto why = secondsCheck("ads latency", *s); !why.empty()) return why;
+    cmd.adsAction = Action::Latency;
+    cmd.seconds = *s;
+    return {};
+  }
+  if (what != "fill" && what != "showfail") return "ads: unknown switch \"" + what + "\" (fill, latency or showfail)";
+  auto on = argc == 3 ? parseOnOff(tokens[3].text) : std::nullopt;
+  if (!on) return "expected \"ads " + first + " " + what + " on|off\"";
+  cmd.adsAction = what == "fill" ? Action::Fill : Action::ShowFail;
+  cmd.on = *on;
   return {};
 }
 
@@ -167,7 +220,8 @@ std::optional<ScriptLine> parseScriptLine(std::string_view text, int number) {
     case Kind::Screenshot:
       if (argc == 0) return fail(usage);
       cmd.name = restAsName(text, tokens);
-      if (cmd.name.empty()) return fail(usage);
+      // "@" alone names no component type.
+      if (cmd.name.empty() || (cmd.name == "@" && (kind == Kind::Tap || kind == Kind::Print))) return fail(usage);
       break;
     case Kind::Call: {
       if (argc < 2 || argc > 3) return fail(usage);
@@ -193,6 +247,9 @@ std::optional<ScriptLine> parseScriptLine(std::string_view text, int number) {
       }
       break;
     }
+    case Kind::Ads:
+      if (auto why = parseAds(tokens, usage, cmd); !why.empty()) return fail(why);
+      break;
   }
   result.command = std::move(cmd);
   return result;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/test_ad_networks.h"
+
 namespace app {
 
 struct ScriptCommand {
@@ -24,10 +26,13 @@ struct ScriptCommand {
     State,
     Count,
     Find,
-    Screenshot
+    Screenshot,
+    Ads
   };
+  // ads: which switch of the test ad networks.
+  enum class AdsAction { Fill, Latency, ShowFail, Online, AutoClose, Close };
   Kind kind = Kind::State;
-  double seconds = 0;  // wait, step
+  double seconds = 0;  // wait, step, ads latency
   int frames = 0;      // frames
   float x = 0, y = 0;  // down, move: a world point
   std::string name;    // tap, call (target), load, setting (key), print, count (tag), find, screenshot (file)
@@ -35,6 +40,9 @@ struct ScriptCommand {
   // call: the argument, if any (integer or text); setting: the value to set, if any.
   std::optional<int> intArg;
   std::optional<std::string> textArg;
+  AdsAction adsAction = AdsAction::Close;
+  std::optional<platform::AdNetworkId> network;  // ads fill, latency, showfail
+  bool on = false;                               // ads: on or off
 };
 
 // One line that holds a command or a mistake; blank and comment-only lines are left out.

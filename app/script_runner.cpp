@@ -7,6 +7,7 @@
 #include "app/frame_driver.h"
 #include "app/game_registry.h"
 #include "app/object_report.h"
+#include "platform/ads/test_ad_networks.h"
 #include "platform/content/calls_by_name.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
@@ -18,6 +19,43 @@ namespace app {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+const char* formatName(platform::AdFormat format) {
+  switch (format) {
+    case platform::AdFormat::Banner:
+      return "banner";
+    case platform::AdFormat::Interstitial:
+      return "interstitial";
+    case platform::AdFormat::RewardedVideo:
+      return "rewardedVideo";
+  }
+  return "";
+}
+
+// What the test ad networks show and have been asked for.
+nlohmann::ordered_json reportAds(const platform::TestAdNetworks& ads) {
+  nlohmann::ordered_json out;
+  out["online"] = ads.isReachable();
+  auto banners = nlohmann::ordered_json::array();
+  for (const auto& b : ads.banners())
+    banners.push_back({{"network", platform::adNetworkName(b.network)},
+                       {"position", b.position},
+                       {"size", b.size},
+                       {"visible", b.visible}});
+  out["banners"] = std::move(banners);
+  if (auto f = ads.fullScreen())
+    out["fullscreen"] = {
+        {"network", platform::adNetworkName(f->network)}, {"kind", formatName(f->kind)}, {"elapsed", f->elapsed}};
+  else
+    out["fullscreen"] = nullptr;
+  auto requests = nlohmann::ordered_json::array();
+  for (const auto& r : ads.requests())
+    requests.push_back({{"network", platform::adNetworkName(r.network)},
+                        {"format", formatName(r.format)},
+                        {"childDirected", r.childDirected}});
+  out["requests"] = std::move(requests);
+  return out;
+}
 
 // Compact, and never throwing on text that is not valid UTF-8.
 std::string compact(const nlohmann::ordered_json& j) {
@@ -65,12 +103,22 @@ std::optional<platform::Vec2> ScriptRunner::screenPoint(platform::Vec3 world, in
   return platform::Vec2{s.x, s.y};
 }
 
-std::optional<platform::Vec2> ScriptRunner::tapPoint(const std::string& name, int line) {
-  platform::GameObject* object = driver_.engine().world().find(name);
-  if (!object) {
-    error(line, "no active object named \"" + name + "\"");
-    return std::nullopt;
+platform::GameObject* ScriptRunner::target(const std::string& name, int line, bool orInactive) {
+  platform::World& world = driver_.engine().world();
+  if (name.front() == '@') {
+    platform::GameObject* object = world.findWithComponentType(name.substr(1));
+    if (!object) error(line, "no active object with a " + name.substr(1) + " component");
+    return object;
   }
+  platform::GameObject* object = world.find(name);
+  if (!object && orInactive) object = world.findAny(name);
+  if (!object) error(line, orInactive ? "no object named \"" + name + "\"" : "no active object named \"" + name + "\"");
+  return object;
+}
+
+std::optional<platform::Vec2> ScriptRunner::tapPoint(const std::string& name, int line) {
+  platform::GameObject* object = target(name, line);
+  if (!object) return std::nullopt;
   // A UI object's rectangle centre, else its collider's (or sprite's, or own) centre through the main camera.
   auto point = platform::screenPointOf(*object);
   if (!point) error(line, "\"" + name + "\" has no point on the screen (no main camera?)");
@@ -117,22 +165,14 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
       }
       break;
     case Kind::Call: {
-      platform::GameObject* target = nullptr;
-      if (cmd.name.front() == '@')
-        target = world.findWithComponentType(cmd.name.substr(1));
-      else
-        target = world.find(cmd.name);
-      if (!target) {
-        error(line, cmd.name.front() == '@' ? "no active object with a " + cmd.name.substr(1) + " component"
-                                            : "no active object named \"" + cmd.name + "\"");
-        break;
-      }
+      platform::GameObject* object = target(cmd.name, line);
+      if (!object) break;
       platform::CallArg arg;
       if (cmd.intArg)
         arg = platform::CallArg::integer(*cmd.intArg);
       else if (cmd.textArg)
         arg = platform::CallArg::textual(*cmd.textArg);
-      platform::sendMessage(*target, cmd.op, arg);
+      platform::sendMessage(*object, cmd.op, arg);
       break;
     }
     case Kind::Load:
@@ -146,22 +186,17 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
         out_.line("setting", cmd.name + " " + (s.hasKey(cmd.name) ? std::to_string(s.getInt(cmd.name, 0)) : "none"));
       }
       break;
-    case Kind::Print: {
-      platform::GameObject* object = world.find(cmd.name);
-      if (!object) object = world.findAny(cmd.name);
-      if (!object) {
-        error(line, "no object named \"" + cmd.name + "\"");
-        break;
-      }
-      out_.line("print", compact(describeObject(*object)));
+    case Kind::Print:
+      if (platform::GameObject* object = target(cmd.name, line, true))
+        out_.line("print", compact(describeObject(*object)));
       break;
-    }
     case Kind::State: {
       nlohmann::ordered_json state;
       state["scenes"] = world.loadedScenes();
       nlohmann::ordered_json game = game::reportGameState();
       if (game.is_object())
         for (auto& [key, value] : game.items()) state[key] = value;
+      state["ads"] = reportAds(engine.adNetworks());
       roundNumbers(state);
       out_.line("state", compact(state));
       break;
@@ -174,6 +209,38 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
       break;
     case Kind::Screenshot:
       if (!driver_.screenshot(cmd.name)) error(line, "could not save a screenshot to \"" + cmd.name + "\"");
+      break;
+    case Kind::Ads:
+      runAds(cmd, line);
+      break;
+  }
+}
+
+void ScriptRunner::runAds(const ScriptCommand& cmd, int line) {
+  using Action = ScriptCommand::AdsAction;
+  platform::TestAdNetworks& ads = driver_.engine().adNetworks();
+  switch (cmd.adsAction) {
+    case Action::Fill:
+      ads.settings(*cmd.network).fills = cmd.on;
+      break;
+    case Action::Latency:
+      ads.settings(*cmd.network).latency = cmd.seconds;
+      break;
+    case Action::ShowFail:
+      ads.settings(*cmd.network).showFails = cmd.on;
+      break;
+    case Action::Online:
+      ads.setOnline(cmd.on);
+      break;
+    case Action::AutoClose:
+      ads.setAutoClose(cmd.on);
+      break;
+    case Action::Close:
+      // A close with nothing open is most likely a script that lost track of the ad.
+      if (!ads.fullScreen())
+        error(line, "ads close: no full-screen ad is open");
+      else
+        ads.closeFullScreen();
       break;
   }
 }

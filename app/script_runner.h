@@ -9,6 +9,10 @@
 #include "app/script.h"
 #include "platform/core/math.h"
 
+namespace platform {
+class GameObject;
+}
+
 namespace app {
 
 class EventOutput;
@@ -32,6 +36,10 @@ class ScriptRunner {
   // The screen point of a world point through the main camera; empty (with an error line) without a camera.
   std::optional<platform::Vec2> screenPoint(platform::Vec3 world, int line);
   std::optional<platform::Vec2> tapPoint(const std::string& name, int line);
+  // "@Type": the first active object with that component; else the active object with that name (with
+  // `orInactive`, an inactive one when no active one has it). Null with an error line when nothing matches.
+  platform::GameObject* target(const std::string& name, int line, bool orInactive = false);
+  void runAds(const ScriptCommand& cmd, int line);
   // Pointer commands with no frame between them each get a frame of their own, so a down followed at once
   // by moves is a press and a drag, not one jump.
   void queuePointer(platform::Vec2 position, std::optional<bool> button);

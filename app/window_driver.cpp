@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/letterboxed_draw.h"
+#include "platform/ads/test_ad_networks.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/sprite_plan.h"
@@ -95,6 +96,8 @@ void WindowDriver::prepareArt(const platform::Engine& engine) {
 void WindowDriver::attach(platform::Engine& engine) {
   engine_ = &engine;
   engine_->input().setOrientation(platform::DeviceOrientation::LandscapeLeft);
+  // In a window the player closes full-screen ads; headless runs close them when their time is up.
+  engine_->adNetworks().setAutoClose(false);
   updateScreenSize();
 }
 

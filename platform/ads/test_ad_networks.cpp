@@ -613,6 +613,8 @@ std::optional<double> TestAdNetworks::nextDueTime() const {
   return next;
 }
 
+bool TestAdNetworks::fullScreenOpen() const { return core_->open.has_value(); }
+
 std::optional<FullScreenRecord> TestAdNetworks::fullScreen() const {
   if (!core_->open) return std::nullopt;
   const auto& o = *core_->open;

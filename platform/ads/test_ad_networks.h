@@ -84,6 +84,8 @@ class TestAdNetworks final : public AdNetworks {
   // has been skipped. Nothing happens when none is open.
   void closeFullScreen();
   std::optional<FullScreenRecord> fullScreen() const;
+  // Whether a full-screen ad is open (cheap enough to ask at every pointer read).
+  bool fullScreenOpen() const;
   // Every banner view not released, oldest first.
   std::vector<BannerRecord> banners() const;
   // Every load request so far, oldest first (Vidora: each fetch of its placements).

@@ -127,13 +127,14 @@ Mix_Music* Audio::music(const std::string& file) {
 Voice Audio::playMusic(Mix_Music* stream, float volume) {
   if (Mix_PlayMusic(stream, -1) != 0) return {};
   Mix_VolumeMusic(mixVolume(volume));
+  if (paused_) Mix_PauseMusic();
   const Voice voice{musicSlot(), nextSerial_++};
   channelSerial_[static_cast<size_t>(voice.channel)] = voice.serial;
   return voice;
 }
 
 Voice Audio::play(const SoundRef& sound, bool loop, float volume) {
-  if (silent_ || !open_ || !sound) return {};
+  if (silent_ || !open_ || !sound || (paused_ && !loop)) return {};
   // The one stream, unless a loop started earlier still has it.
   if (loop && Mix_PlayingMusic() == 0 && streamsWhenLooped(sound->file))
     if (Mix_Music* stream = music(sound->file))
@@ -148,9 +149,23 @@ Voice Audio::play(const SoundRef& sound, bool loop, float volume) {
     return {};
   }
   Mix_Volume(channel, mixVolume(volume));
+  if (paused_) Mix_Pause(channel);
   const Voice voice{channel, nextSerial_++};
   channelSerial_[static_cast<size_t>(channel)] = voice.serial;
   return voice;
+}
+
+void Audio::setPaused(bool on) {
+  if (on == paused_) return;
+  paused_ = on;
+  if (!open_) return;
+  if (on) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 void Audio::stop(const Voice& voice) {

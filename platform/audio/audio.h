@@ -39,6 +39,11 @@ class Audio {
   void stop(const Voice& voice);
   bool isPlaying(const Voice& voice) const;
 
+  // Pause every sound and the music (a full-screen ad is open), or resume them. While paused, a looping
+  // sound starts paused and a one-shot sound is not played: a tap's click heard after the ad would be wrong.
+  void setPaused(bool on);
+  bool paused() const { return paused_; }
+
   // Stop every sound and let go of the device. SDL lets the device's buffers drain before it closes (a few
   // buffer lengths), so the closing goes on on another thread while the program shuts the rest down;
   // afterwards this Audio plays nothing. The destructor does this too.
@@ -60,6 +65,7 @@ class Audio {
   bool silent_;
   bool open_ = false;
   bool warnedBusy_ = false;
+  bool paused_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;  // by file; nullptr for a file that did not load
   std::map<std::string, Mix_Music*> musics_;  // by file; nullptr for a file that did not open as a stream
   std::vector<uint64_t> channelSerial_;       // what each channel last started; the last entry: the music

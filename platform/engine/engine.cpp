@@ -10,6 +10,7 @@
 #include "platform/content/prefab_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/type_registry.h"
+#include "platform/engine/test_ad_painter.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"
@@ -31,6 +32,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   ads_ = std::make_unique<TestAdNetworks>(clock_);
   sequences_.onError([](const std::string& why) { logError(why); });
   uiInput_ = std::make_unique<UiInput>();
+  // An open full-screen ad owns the pointer, above every other overlay.
+  input_->setScreenOverlay([ads = ads_.get()] { return ads->fullScreenOpen(); });
 
   world_ = std::make_unique<World>();
   prefabs_ = std::make_unique<PrefabLibrary>(*world_, options_.contentDir);
@@ -72,6 +75,7 @@ void Engine::runFrame(double dt) {
   clock_.advance(dt);
   w.runPendingStarts();
   input_->beginFrame();
+  closeTestAdOnTap(*ads_, *input_, services_.screenWidth, services_.screenHeight);
   uiInput_->dispatch(w, *input_);
   physics_->dispatchPointerHooks(w, *input_);
   physics_->step(w);
@@ -82,6 +86,8 @@ void Engine::runFrame(double dt) {
     if (Component* c = w.componentAt(id)) callOn(*c, op);
   });
   ads_->deliverDue();
+  // Sounds and music wait while a full-screen ad is open; the game itself runs on.
+  audio_->setPaused(ads_->fullScreenOpen());
   tweens_->advance(w, clock_.deltaTime());
   w.processDestroyQueue();
   applySceneChange();

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ads/test_ad_networks.h"
 #include "platform/engine/sprite_plan.h"
+#include "platform/engine/test_ad_painter.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_quad.h"
 #include "platform/render/mask_compositor.h"
@@ -129,6 +131,8 @@ void Renderer::draw(World& world) {
 
   if (camera) paintWorld(ctx, world, *camera);
   paintCanvases(ctx, world);
+  // The test ads lie above the game, as a network's views lie above a phone game's.
+  if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) paintTestAds(ctx, *ads);
 
   ++frames_;
   if (warmUp_) warmUp(world, h);

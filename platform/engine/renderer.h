@@ -1,5 +1,6 @@
 // Draws a world into the current render target: the main camera's view over the whole target (the driver
-// sets the letterboxed viewport), world sprites and particles by sortingOrder, then the canvases.
+// sets the letterboxed viewport), world sprites and particles by sortingOrder, then the canvases, then the
+// test ads (test_ad_painter.h).
 // Make it after the SDL_Renderer and destroy it before; it owns the textures it made.
 #pragma once
 

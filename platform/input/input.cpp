@@ -22,7 +22,7 @@ void Input::queueKey() { queue_.push_back({Event::Kind::Key, {}}); }
 void Input::beginFrame() {
   raw_.pressed = raw_.released = keyThisFrame_ = false;
   // The press an overlay had ended last frame: the next one is free again.
-  if (!raw_.held) primaryTaken_ = false;
+  if (!raw_.held) primaryTaken_ = screenPrimary_ = false;
   // Touches that ended last frame are gone; the rest stand still until they move.
   auto& touches = raw_.touches;
   std::erase_if(touches,
@@ -46,6 +46,7 @@ void Input::beginFrame() {
         if (e.phase == TouchPhase::Began || it == touches.end()) {
           // A new press of this finger: whatever an overlay had of it is over.
           std::erase(takenFingers_, e.finger);
+          std::erase(screenFingers_, e.finger);
           if (it == touches.end())
             touches.push_back({e.finger, e.position, TouchPhase::Began});
           else
@@ -62,6 +63,8 @@ void Input::beginFrame() {
   }
   queue_.clear();
   std::erase_if(takenFingers_, [&](int finger) { return raw_.touch(finger) == nullptr; });
+  std::erase_if(screenFingers_, [&](int finger) { return raw_.touch(finger) == nullptr; });
+  shownStale_ = true;
   std::erase_if(overlays_, [](const CompRef<Component>& o) { return !o; });
   retiredTouches_.clear();
   visibleStale_ = true;
@@ -76,6 +79,7 @@ void Input::registerOverlay(const Component& overlay) {
 }
 
 bool Input::overlayOpen() const {
+  if (screenOverlayOpen()) return true;
   for (auto& ref : overlays_)
     if (Component* c = ref.get(); c && c->isActiveAndEnabled()) return true;
   return false;
@@ -89,13 +93,55 @@ std::vector<Component*> Input::openOverlays() const {
 }
 
 void Input::takePressesIfOverlayOpen() const {
-  if (overlays_.empty() || !overlayOpen()) return;
+  takePressesForScreenOverlay();
+  if ((overlays_.empty() && !screenOverlay_) || !overlayOpen()) return;
   if (raw_.held || raw_.pressed || raw_.released) primaryTaken_ = true;
   for (auto& t : raw_.touches)
     if (!fingerTaken(t.fingerId)) {
       takenFingers_.push_back(t.fingerId);
       visibleStale_ = true;
     }
+}
+
+// --- The screen overlay ----------------------------------------------------------------------------
+
+void Input::setScreenOverlay(std::function<bool()> isOpen) { screenOverlay_ = std::move(isOpen); }
+
+void Input::takePressesForScreenOverlay() const {
+  if (!screenOverlayOpen()) return;
+  if (!screenPrimary_ && (raw_.held || raw_.pressed || raw_.released)) {
+    screenPrimary_ = true;
+    shownStale_ = true;
+  }
+  for (auto& t : raw_.touches)
+    if (std::find(screenFingers_.begin(), screenFingers_.end(), t.fingerId) == screenFingers_.end()) {
+      screenFingers_.push_back(t.fingerId);
+      shownStale_ = true;
+    }
+}
+
+const PointerState& Input::raw() const {
+  if (!screenOverlay_) return raw_;
+  takePressesIfOverlayOpen();
+  if (!screenPrimary_ && screenFingers_.empty()) return raw_;
+  if (shownStale_) {
+    shownRaw_.position = raw_.position;
+    shownRaw_.pressed = shownRaw_.released = shownRaw_.held = false;
+    if (!screenPrimary_) {
+      shownRaw_.pressed = raw_.pressed;
+      shownRaw_.released = raw_.released;
+      shownRaw_.held = raw_.held;
+    }
+    std::vector<Touch> kept;
+    for (auto& t : raw_.touches)
+      if (std::find(screenFingers_.begin(), screenFingers_.end(), t.fingerId) == screenFingers_.end())
+        kept.push_back(t);
+    // Swapped into a list kept until the next frame, as touches() does: a reader may be looping over it.
+    if (!shownRaw_.touches.empty()) retiredTouches_.push_back(std::move(shownRaw_.touches));
+    shownRaw_.touches = std::move(kept);
+    shownStale_ = false;
+  }
+  return shownRaw_;
 }
 
 bool Input::primaryTaken() const {

@@ -8,6 +8,7 @@
 // read `raw()`.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -58,8 +59,8 @@ class Input {
   const Touch* touch(int fingerId) const;
   bool anyKeyPressedThisFrame() const { return keyThisFrame_; }
 
-  // The pointer as it is, for the controls of an open modal overlay.
-  const PointerState& raw() const { return raw_; }
+  // The pointer as it is, for the controls of an open modal overlay (but see setScreenOverlay).
+  const PointerState& raw() const;
   // Whether the pointer's press, or this finger's, belongs to an overlay now (until it is lifted). A control
   // that was following it sees it end without a release, and should let go without acting.
   bool pointerTaken() const { return primaryTaken(); }
@@ -70,6 +71,14 @@ class Input {
   bool overlayOpen() const;
   // The open overlays, in the order they registered.
   std::vector<Component*> openOverlays() const;
+
+  // An overlay the platform draws itself above everything (a full-screen test ad), open while `isOpen`
+  // says so. It counts as an open overlay for game code, and raw() hides from the overlays below it, too,
+  // every press it was open for (until lifted); its own close control reads device().
+  void setScreenOverlay(std::function<bool()> isOpen);
+  bool screenOverlayOpen() const { return screenOverlay_ && screenOverlay_(); }
+  // The pointer as the device reported it, for the screen overlay's own control.
+  const PointerState& device() const { return raw_; }
 
   void setCursorVisible(bool on) { cursorVisible_ = on; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -88,6 +97,8 @@ class Input {
   void takePressesIfOverlayOpen() const;
   bool primaryTaken() const;
   bool fingerTaken(int fingerId) const;
+  // While the screen overlay is open, every press in progress becomes its own (for the rest of that press).
+  void takePressesForScreenOverlay() const;
 
   std::vector<Event> queue_;
   PointerState raw_;
@@ -102,6 +113,13 @@ class Input {
   mutable std::vector<Touch> visibleTouches_;
   mutable std::vector<std::vector<Touch>> retiredTouches_;
   mutable bool visibleStale_ = true;
+  std::function<bool()> screenOverlay_;
+  // Presses the screen overlay took, and raw() without them; rebuilt only when those change, so that a
+  // reader's loop over its touches stays valid.
+  mutable bool screenPrimary_ = false;
+  mutable std::vector<int> screenFingers_;
+  mutable PointerState shownRaw_;
+  mutable bool shownStale_ = true;
   bool cursorVisible_ = true;
   DeviceOrientation orientation_ = DeviceOrientation::LandscapeLeft;
 };

@@ -15,8 +15,9 @@ std::string show(const std::optional<app::ScriptLine>& line) {
   if (!line) return "<none>";
   if (!line->command) return "error: " + line->error;
   const ScriptCommand& c = *line->command;
-  static const char* names[] = {"wait", "frames",  "step",  "down",  "move",  "up",   "tap",       "call",
-                                "load", "setting", "print", "state", "count", "find", "screenshot"};
+  static const char* names[] = {"wait", "frames",  "step",  "down",  "move",  "up",   "tap",        "call",
+                                "load", "setting", "print", "state", "count", "find", "screenshot", "ads"};
+  static const char* actions[] = {"fill", "latency", "showfail", "online", "autoclose", "close"};
   std::string s = names[static_cast<int>(c.kind)];
   switch (c.kind) {
     case Kind::Wait:
@@ -29,6 +30,14 @@ std::string show(const std::optional<app::ScriptLine>& line) {
     case Kind::Down:
     case Kind::Move:
       s += " " + std::to_string(c.x) + " " + std::to_string(c.y);
+      break;
+    case Kind::Ads:
+      if (c.network) s += std::string(" ") + platform::adNetworkName(*c.network);
+      s += std::string(" ") + actions[static_cast<int>(c.adsAction)];
+      if (c.adsAction == ScriptCommand::AdsAction::Latency)
+        s += " " + std::to_string(c.seconds);
+      else if (c.adsAction != ScriptCommand::AdsAction::Close)
+        s += c.on ? " on" : " off";
       break;
     default:
       break;
@@ -88,6 +97,11 @@ TEST(ScriptParser, LinesToCommandsOrErrors) {
       {"screenshot out/shot.png", "screenshot [out/shot.png]"},
       {"state", "state"},
       {"state now", "error: expected \"state\""},
+      // "@Type" as in call; "@" alone names nothing.
+      {"tap @PixkitButton", "tap [@PixkitButton]"},
+      {"print @AdsManager", "print [@AdsManager]"},
+      {"tap @", "error: expected \"tap NAME\""},
+      {"print @", "error: expected \"print NAME\""},
       // Calls: integer, text or no argument.
       {"call audio Play", "call [audio] op[Play]"},
       {"call @AudioSource Play", "call [@AudioSource] op[Play]"},
@@ -106,6 +120,40 @@ TEST(ScriptParser, LinesToCommandsOrErrors) {
       {"setting Volume loud", "error: setting: the value \"loud\" is not a whole number"},
       {"setting", "error: expected \"setting KEY [VALUE]\""},
       {"setting a 1 2", "error: expected \"setting KEY [VALUE]\""},
+      // The test ad networks' switches.
+      {"ads Admob fill off", "ads Admob fill off"},
+      {"ads FB fill on", "ads FB fill on"},
+      {"ads Vidora latency 2.5", "ads Vidora latency 2.500000"},
+      {"ads Admob latency 0", "ads Admob latency 0.000000"},
+      {"ads FB showfail on", "ads FB showfail on"},
+      {"ads Vidora showfail off", "ads Vidora showfail off"},
+      {"ads online off", "ads online off"},
+      {"ads autoclose on", "ads autoclose on"},
+      {"ads close", "ads close"},
+      {"ads close # by the player", "ads close"},
+      {"ads",
+       "error: expected \"ads NETWORK fill|latency|showfail VALUE\", \"ads online|autoclose on|off\" or "
+       "\"ads close\""},
+      {"ads close now", "error: expected \"ads close\""},
+      {"ads online", "error: expected \"ads online on|off\""},
+      {"ads online yes", "error: expected \"ads online on|off\""},
+      {"ads autoclose on off", "error: expected \"ads autoclose on|off\""},
+      {"ads admob fill on",
+       "error: ads: unknown network or switch \"admob\" (Admob, FB, Vidora, online, autoclose, "
+       "close)"},
+      {"ads Unity fill on",
+       "error: ads: unknown network or switch \"Unity\" (Admob, FB, Vidora, online, autoclose, "
+       "close)"},
+      {"ads Admob", "error: expected \"ads Admob fill|latency|showfail VALUE\""},
+      {"ads FB fill", "error: expected \"ads FB fill on|off\""},
+      {"ads FB fill 1", "error: expected \"ads FB fill on|off\""},
+      {"ads Vidora showfail On", "error: expected \"ads Vidora showfail on|off\""},
+      {"ads Admob volume on", "error: ads: unknown switch \"volume\" (fill, latency or showfail)"},
+      {"ads Admob latency", "error: expected \"ads Admob latency SECONDS\""},
+      {"ads Admob latency 1 2", "error: expected \"ads Admob latency SECONDS\""},
+      {"ads Admob latency slow", "error: ads latency: \"slow\" is not a number"},
+      {"ads FB latency -1", "error: ads latency: seconds must not be negative"},
+      {"ads FB latency 4000", "error: ads latency: at most 3600 seconds"},
       // Unknown words, case matters.
       {"jump", "error: unknown command \"jump\""},
       {"Wait 1", "error: unknown command \"Wait\""},
