@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "support/log_capture.h"
 #include "support/recording_component.h"
+#include "support/test_callee.h"
 
 namespace {
 
@@ -22,49 +23,12 @@ using platform::EngineOptions;
 using platform::GameObject;
 using platform::Sequence;
 using platform::World;
+using testsupport::addCallee;
 using testsupport::addRecorder;
 using testsupport::HookLog;
 using testsupport::LogCapture;
+using testsupport::TestCallee;
 using Lines = std::vector<std::string>;
-
-// Logs "label:op(arg)@frame" to the active HookLog for every operation called on it.
-class TestCallee : public platform::Component {
- public:
-  std::string label = "callee";
-  std::function<void()> whenCalled;  // run after logging noArg
-
-  void noArg() {
-    note("noArg");
-    if (whenCalled) whenCalled();
-  }
-  void withInt(int v) { note("withInt(" + std::to_string(v) + ")"); }
-  void withText(std::string t) { note("withText(" + t + ")"); }
-  Sequence later() {
-    note("later begins");
-    co_await platform::WaitFrame{};
-    note("later goes on");
-  }
-
-  template <class B>
-  static void describe(B& c) {
-    c.field("label", &TestCallee::label);
-    c.op("noArg", &TestCallee::noArg).op("withInt", &TestCallee::withInt).op("withText", &TestCallee::withText);
-    c.op("later", &TestCallee::later);
-  }
-
- private:
-  void note(const std::string& what) {
-    if (HookLog* log = HookLog::active())
-      log->lines.push_back(label + ":" + what + "@" + std::to_string(services().clock->frame()));
-  }
-};
-
-TestCallee& addCallee(GameObject& o, const std::string& label) {
-  platform::TypeRegistry::global().add<TestCallee>("TestCallee");
-  TestCallee& c = o.addComponent<TestCallee>();
-  c.label = label;
-  return c;
-}
 
 struct MessageCase {
   const char* name;

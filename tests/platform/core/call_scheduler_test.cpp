@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "support/log_capture.h"
 #include "support/recording_component.h"
+#include "support/test_callee.h"
 
 namespace {
 
@@ -24,51 +25,15 @@ using platform::EngineOptions;
 using platform::GameObject;
 using platform::Sequence;
 using platform::World;
+using testsupport::addCallee;
 using testsupport::addRecorder;
 using testsupport::HookLog;
 using testsupport::LogCapture;
 using testsupport::RecordingComponent;
+using testsupport::TestCallee;
 using Lines = std::vector<std::string>;
 
 constexpr double kStep = 1.0 / 60.0;
-
-// Logs "label:op(arg)@frame" to the active HookLog for every operation called on it.
-class ScheduledCallee : public platform::Component {
- public:
-  std::string label = "callee";
-  std::function<void()> whenCalled;  // run after logging noArg
-
-  void noArg() {
-    note("noArg");
-    if (whenCalled) whenCalled();
-  }
-  void withInt(int v) { note("withInt(" + std::to_string(v) + ")"); }
-  Sequence later() {
-    note("later begins");
-    co_await platform::WaitFrame{};
-    note("later goes on");
-  }
-
-  template <class B>
-  static void describe(B& c) {
-    c.field("label", &ScheduledCallee::label);
-    c.op("noArg", &ScheduledCallee::noArg).op("withInt", &ScheduledCallee::withInt);
-    c.op("later", &ScheduledCallee::later);
-  }
-
- private:
-  void note(const std::string& what) {
-    if (HookLog* log = HookLog::active())
-      log->lines.push_back(label + ":" + what + "@" + std::to_string(services().clock->frame()));
-  }
-};
-
-ScheduledCallee& addCallee(GameObject& o, const std::string& label) {
-  platform::TypeRegistry::global().add<ScheduledCallee>("TestScheduledCallee");
-  ScheduledCallee& c = o.addComponent<ScheduledCallee>();
-  c.label = label;
-  return c;
-}
 
 struct DelayCase {
   double delay;
@@ -83,7 +48,7 @@ TEST_P(InvokeDelay, RunsInTheFrameItFallsDue) {
   const DelayCase c = GetParam();
   HookLog log;
   Engine engine{EngineOptions{}};
-  ScheduledCallee& callee = addCallee(engine.world().createObject("O"), "c");
+  TestCallee& callee = addCallee(engine.world().createObject("O"), "c");
   for (int i = 0; i < 100; ++i) engine.runFrame(kStep);
   callee.invoke("withInt", c.delay);
   for (int i = 0; i < c.frames + 5; ++i) engine.runFrame(kStep);
@@ -100,8 +65,8 @@ TEST(Invoke, RunsInTheScheduledCallsPhaseInOrderOfDueTime) {
   Engine engine{EngineOptions{}};
   World& w = engine.world();
   RecordingComponent& r = addRecorder(w.createObject("R"));
-  ScheduledCallee& a = addCallee(w.createObject("A"), "a");
-  ScheduledCallee& b = addCallee(w.createObject("B"), "b");
+  TestCallee& a = addCallee(w.createObject("A"), "a");
+  TestCallee& b = addCallee(w.createObject("B"), "b");
   engine.runFrame(kStep);
   a.invoke("noArg", 0.2);
   b.invoke("noArg", 0.1);
@@ -118,7 +83,7 @@ TEST(Invoke, RunsInTheScheduledCallsPhaseInOrderOfDueTime) {
 
 struct DropCase {
   const char* name;
-  std::function<void(Engine&, ScheduledCallee&)> drop;
+  std::function<void(Engine&, TestCallee&)> drop;
 };
 
 class InvokeDropped : public testing::TestWithParam<DropCase> {};
@@ -128,8 +93,8 @@ TEST_P(InvokeDropped, WhenItsComponentGoesFirst) {
   HookLog log;
   Engine engine{EngineOptions{}};
   World& w = engine.world();
-  ScheduledCallee& doomed = addCallee(w.createObject("Doomed"), "doomed");
-  ScheduledCallee& other = addCallee(w.createObject("Other"), "other");
+  TestCallee& doomed = addCallee(w.createObject("Doomed"), "doomed");
+  TestCallee& other = addCallee(w.createObject("Other"), "other");
   other.gameObject().keepAcrossLoads();
   doomed.invoke("noArg", 0.1);
   other.invoke("noArg", 0.1);
@@ -142,16 +107,16 @@ TEST_P(InvokeDropped, WhenItsComponentGoesFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, InvokeDropped,
-    testing::Values(DropCase{"DestroyNow", [](Engine& e, ScheduledCallee& c) { e.world().destroyNow(c); }},
+    testing::Values(DropCase{"DestroyNow", [](Engine& e, TestCallee& c) { e.world().destroyNow(c); }},
                     DropCase{"DeferredObjectDestroy",
-                             [](Engine& e, ScheduledCallee& c) { e.world().destroy(c.gameObject()); }},
-                    DropCase{"CancelInvokes", [](Engine&, ScheduledCallee& c) { c.cancelInvokes(); }},
-                    DropCase{"SceneLoad", [](Engine& e, ScheduledCallee&) { e.loadSceneNow("no_such_scene"); }}),
+                             [](Engine& e, TestCallee& c) { e.world().destroy(c.gameObject()); }},
+                    DropCase{"CancelInvokes", [](Engine&, TestCallee& c) { c.cancelInvokes(); }},
+                    DropCase{"SceneLoad", [](Engine& e, TestCallee&) { e.loadSceneNow("no_such_scene"); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct SameFrameCase {
   const char* name;
-  std::function<void(World&, ScheduledCallee&)> act;
+  std::function<void(World&, TestCallee&)> act;
 };
 
 class InvokeSameFrame : public testing::TestWithParam<SameFrameCase> {};
@@ -160,8 +125,8 @@ TEST_P(InvokeSameFrame, AnEarlierCallCanDropALaterOneDueInTheSameFrame) {
   HookLog log;
   Engine engine{EngineOptions{}};
   World& w = engine.world();
-  ScheduledCallee& first = addCallee(w.createObject("First"), "first");
-  ScheduledCallee& second = addCallee(w.createObject("Second"), "second");
+  TestCallee& first = addCallee(w.createObject("First"), "first");
+  TestCallee& second = addCallee(w.createObject("Second"), "second");
   first.whenCalled = [&] { GetParam().act(w, second); };
   first.invoke("noArg", 0.1);
   second.invoke("noArg", 0.1);
@@ -170,16 +135,16 @@ TEST_P(InvokeSameFrame, AnEarlierCallCanDropALaterOneDueInTheSameFrame) {
   EXPECT_EQ(log.lines, Lines{"first:noArg@1"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, InvokeSameFrame,
-    testing::Values(SameFrameCase{"CancelInvokes", [](World&, ScheduledCallee& c) { c.cancelInvokes(); }},
-                    SameFrameCase{"DestroyNow", [](World& w, ScheduledCallee& c) { w.destroyNow(c); }}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, InvokeSameFrame,
+                         testing::Values(SameFrameCase{"CancelInvokes",
+                                                       [](World&, TestCallee& c) { c.cancelInvokes(); }},
+                                         SameFrameCase{"DestroyNow", [](World& w, TestCallee& c) { w.destroyNow(c); }}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Invoke, ASequenceOperationStartsItsSequenceWhenDue) {
   HookLog log;
   Engine engine{EngineOptions{}};
-  ScheduledCallee& c = addCallee(engine.world().createObject("O"), "c");
+  TestCallee& c = addCallee(engine.world().createObject("O"), "c");
   c.invoke("later", 0.05);
   for (int i = 0; i < 5; ++i) engine.runFrame(kStep);
   EXPECT_EQ(log.lines, (Lines{"c:later begins@3", "c:later goes on@4"}));
@@ -189,7 +154,7 @@ TEST(Invoke, AnUnknownOperationLogsOneErrorAndSchedulesNothing) {
   LogCapture logs;
   HookLog log;
   Engine engine{EngineOptions{}};
-  ScheduledCallee& c = addCallee(engine.world().createObject("Caller Object"), "c");
+  TestCallee& c = addCallee(engine.world().createObject("Caller Object"), "c");
   c.invoke("noSuchOp", 0.1);
   EXPECT_EQ(engine.scheduler().pending(), 0u);
   ASSERT_EQ(logs.errors.size(), 1u);
