@@ -6,13 +6,19 @@
 #include "ads/mervane_rewaded_vieo_pixkit_final.h"
 #include "ads/mervane_rewarded_canvas.h"
 #include "decoration/decoration_scene_script.h"
+#include "decoration/hand_look.h"
 #include "flow/bg_sound_script.h"
 #include "flow/game_manager.h"
+#include "flow/hand_mirror.h"
 #include "flow/loading_scene.h"
 #include "flow/main_scene_script.h"
 #include "flow/parental_gate.h"
+#include "flow/selection_scene_script.h"
+#include "flow/treat_scene_script.h"
 #include "interaction/drag.h"
 #include "interaction/drag_texture.h"
+#include "interaction/eat_script.h"
+#include "interaction/final_scene.h"
 #include "interaction/mask_script.h"
 #include "interaction/pixkit_button.h"
 #include "interaction/step_hint.h"
@@ -113,6 +119,12 @@ void registerGameTypes() {
   types.add<Mask_Script>("Mask_Script");
   types.add<Drag_Texture>("Drag_Texture");
   types.add<StepHint>("StepHint");
+  types.add<selectionSceneScript>("selectionSceneScript");
+  types.add<treatSceneScript>("treatSceneScript");
+  types.add<HandMirror>("HandMirror");
+  types.add<HandLook>("HandLook");
+  types.add<EatScript>("EatScript");
+  types.add<FinalScene>("FinalScene");
 }
 
 nlohmann::ordered_json reportGameState() {

@@ -197,6 +197,7 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
       if (game.is_object())
         for (auto& [key, value] : game.items()) state[key] = value;
       state["ads"] = reportAds(engine.adNetworks());
+      state["cursorVisible"] = engine.input().cursorVisible();
       roundNumbers(state);
       out_.line("state", compact(state));
       break;

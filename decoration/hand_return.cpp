@@ -103,7 +103,8 @@ void decorationSceneScript::reopenUnfinishedNails(const Operation& op, const cha
 
 void decorationSceneScript::showClosingLayout(const Operation& op, std::span<const char* const> toolButtons) {
   for (const char* button : toolButtons) op.scale(button, 0, 0.1f, Ease::OutElastic);
-  for (const char* button : {kHomeBtn, kScreenShotBtn}) op.scale(button, 0.5f, 1.0f, Ease::OutElastic);
+  for (const char* button : {kHomeBtn, kScreenShotBtn, kNextCustomerBtn})
+    op.scale(button, 0.5f, 1.0f, Ease::OutElastic);
   play(awesomeSound);
   op.disableButton(kZoomInBtn);
   op.disableButton(kZoomDownBtn);

@@ -31,8 +31,9 @@ platform::Sequence decorationSceneScript::goToNext_Scene() {
   play(clickingSound);
   co_await platform::WaitSeconds{0.3};
 
-  // The decorated hand goes to the game state, hidden, and outlives this scene.
-  GameManager::Instance().zoomedObject = zoomedObject;
+  // The decorated hand goes to the game state, hidden, and outlives this scene; it replaces (and so
+  // ends) the one kept from the last trip home.
+  GameManager::Instance().replaceZoomedObject(zoomedObject);
   if (platform::GameObject* hand = zoomedObject.get()) {
     hand->setActive(false);
     hand->keepAcrossLoads();

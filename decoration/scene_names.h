@@ -24,6 +24,7 @@ inline constexpr const char* kZoomInBtn = "zoomInBtn";
 inline constexpr const char* kZoomDownBtn = "zoomDownBtn";
 inline constexpr const char* kHomeBtn = "homeBtn";
 inline constexpr const char* kScreenShotBtn = "screenShotBtn";
+inline constexpr const char* kNextCustomerBtn = "nextCustomerBtn";  // the closing layout's way on (route 5)
 inline constexpr const char* kColorsPanel = "colorsPanel";
 inline constexpr const char* kAnimalPanel = "Animal_Masks_Panel";
 inline constexpr const char* kPatternPanel = "Pattern_Masks_Panel";

@@ -1,5 +1,8 @@
 #include "flow/game_manager.h"
 
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+
 GameManager* GameManager::instance = nullptr;
 GameManager* GameManager::myMenuInstance = nullptr;
 
@@ -10,3 +13,9 @@ GameManager& GameManager::Instance() {
 }
 
 void GameManager::registerAsMenuInstance() { myMenuInstance = this; }
+
+void GameManager::replaceZoomedObject(platform::ObjectRef hand) {
+  platform::GameObject* older = zoomedObject.get();
+  if (older && older != hand.get()) older->world().destroy(*older);
+  zoomedObject = hand;
+}

@@ -18,6 +18,9 @@ class GameManager {
 
   // The single state object, made on first access; never empty.
   static GameManager& Instance();
+  // Stores `hand` in zoomedObject. The hand kept before it, if another, is destroyed: one finished
+  // manicure is kept, not one per playthrough.
+  void replaceZoomedObject(platform::ObjectRef hand);
   // Stores the object itself in myMenuInstance; nothing calls it.
   void registerAsMenuInstance();
 };

@@ -72,8 +72,13 @@ void LoadingScene::goToNextScene() {
       break;
     case 1:
     case 2:  // after a hand is chosen
-    case 5:  // play again with a fresh hand
       world().loadScene("decorationScene");
+      break;
+    case 4:  // the next customer chooses her hand
+      world().loadScene("selectionScene");
+      break;
+    case 5:  // five nails done: the customer's thank-you treat
+      world().loadScene("finalScene");
       break;
     default:
       break;  // a route nobody writes leads nowhere

@@ -506,3 +506,32 @@ def tapered(centre, w0, power=0.8, w_end=0.0):
         left.append((p[0] + nx * w / 2, p[1] + ny * w / 2))
         right.append((p[0] - nx * w / 2, p[1] - ny * w / 2))
     return left + right[::-1]
+
+
+# ----------------------------------------------------------------- the customers' hands
+
+# The hands a child can choose on the hand selection screen, by hand number - 1: skin tone, nail shape and the
+# colour of the card it sits on. The selection cards and the decoration scene's table of looks are both made
+# from this one list, so hand N looks the same on both screens. "hand" (peach) is the decoration scene's own.
+SKIN_TONES = {
+    "peach": {"sprite": "hand", "skin": ("#ffe6d6", "#ffd9c2", "#f7c2a6"), "shade": "#f0b396",
+              "crease": "#d98a6f", "blush": "#ffb3a6"},
+    "fair": {"sprite": "hand_fair", "skin": ("#fff3ee", "#ffe9df", "#f6d2c3"), "shade": "#ecbcaa",
+             "crease": "#d59c8a", "blush": "#ffb9bd"},
+    "golden": {"sprite": "hand_golden", "skin": ("#f9d6ad", "#efc08d", "#d9a06b"), "shade": "#c98c58",
+               "crease": "#a86c40", "blush": "#f2a07c"},
+    "brown": {"sprite": "hand_brown", "skin": ("#d9a273", "#c58652", "#a7693b"), "shade": "#93572e",
+              "crease": "#774222", "blush": "#e28a6a"},
+    "deep": {"sprite": "hand_deep", "skin": ("#a9714b", "#8d5935", "#6c4126"), "shade": "#5a331b",
+             "crease": "#3f2312", "blush": "#c26f58"},
+}
+HAND_LOOKS = [
+    ("peach", "round", "#ffb3d9"),
+    ("brown", "almond", "#e2ccff"),
+    ("deep", "square", "#c8f5e6"),
+    ("golden", "round", "#fff0b3"),
+    ("fair", "square", "#cfeaff"),
+    ("deep", "almond", "#ffd0c2"),
+    ("golden", "square", "#e2ccff"),
+    ("brown", "round", "#c9f7c6"),
+]

@@ -12,7 +12,7 @@ import random
 
 from deco_svg import (HOT_PINK, LILAC, MINT, PINK, PLUM, YELLOW, Shape, Svg, area, blob_pts, catmull, chaikin,
                       circle_pts, clip, clip_polyline, el, f, heart_path, heart_pts, inset, made_by, multi_path,
-                      poly_path, sparkle_path, star_pts, tapered, voronoi_cells)
+                      poly_path, sparkle_path, star_pts, tapered, voronoi_cells, SKIN_TONES)
 
 # ------------------------------------------------------------------ nails
 NAIL_W, NAIL_H = 70, 100
@@ -631,17 +631,22 @@ def hand_outline(fingers):
     return " ".join(segs)
 
 
-def hand():
+# The skin of the decoration scene's own hand; the other customers' palettes are in deco_svg.SKIN_TONES.
+PEACH_SKIN = SKIN_TONES["peach"]
+
+
+def hand(tone=PEACH_SKIN, comment="back of the hand, fingers up; no nails drawn (nail sprites sit on the fingertips)"):
     fingers = hand_geometry()
-    svg = Svg(650, 700, "back of the hand, fingers up; no nails drawn (nail sprites sit on the fingertips)")
+    svg = Svg(650, 700, comment)
     outline = hand_outline(fingers)
-    skin = svg.radial([(0, "#ffe6d6"), (0.6, "#ffd9c2"), (1, "#f7c2a6")], 300, 300, 380)
+    s0, s1, s2 = tone["skin"]
+    skin = svg.radial([(0, s0), (0.6, s1), (1, s2)], 300, 300, 380)
     # soft drop shadow
     svg.add(f'<path d="{outline}" transform="translate(7,9)" fill="{PLUM}" opacity="0.16"/>')
     svg.add(f'<path d="{outline}" fill="{skin}" stroke="{PLUM}" stroke-width="5" stroke-linejoin="round"/>')
     # shade along the little-finger side and under the knuckles
     f1, f2, f3, f4, th = fingers
-    shade = "#f0b396"
+    shade = tone["shade"]
     for fg in (f1, f2, f3, f4):
         a = P(*fg.at(fg.r * 1.2, 0.62))
         b = P(*fg.at(fg.length() - 0.1, 0.7))
@@ -651,7 +656,7 @@ def hand():
     svg.add(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="{shade}" '
             f'stroke-width="{f(th.w_tip * 100 * 0.22)}" stroke-linecap="round" opacity="0.5"/>')
     # knuckle creases: two little arcs at the middle joint of each finger, one on the thumb
-    crease = "#d98a6f"
+    crease = tone["crease"]
     for fg in (f1, f2, f3, f4, th):
         t = fg.h + 0.26 + (0.1 if fg is th else 0)
         for k, dt in enumerate((0.0, 0.07)):
@@ -668,11 +673,11 @@ def hand():
         svg.add(f'<path d="M{f(l[0])},{f(l[1])} Q{f(m[0])},{f(m[1])} {f(r[0])},{f(r[1])}" fill="none" '
                 f'stroke="{crease}" stroke-width="2.6" stroke-linecap="round" opacity="0.45"/>')
         bl = P(*add(c, fg.u, -0.06))
-        svg.add(el("ellipse", cx=bl[0], cy=bl[1], rx=14, ry=8, fill="#ffb3a6", opacity=0.35))
+        svg.add(el("ellipse", cx=bl[0], cy=bl[1], rx=14, ry=8, fill=tone["blush"], opacity=0.35))
     # rosy fingertips around where the nails sit
     for fg in (f1, f2, f3, f4, th):
         p = P(*add(fg.c, fg.u, -fg.h * 0.62))
-        svg.add(el("ellipse", cx=p[0], cy=p[1], rx=fg.w_tip * 38, ry=fg.w_tip * 20, fill="#ffb3a6",
+        svg.add(el("ellipse", cx=p[0], cy=p[1], rx=fg.w_tip * 38, ry=fg.w_tip * 20, fill=tone["blush"],
                    opacity=0.22, transform=f"rotate({f(-math.degrees(math.atan2(fg.u[1], fg.u[0])) + 90)} "
                                            f"{f(p[0])} {f(p[1])})"))
     # finger-side shine

@@ -10,7 +10,7 @@ import json
 import math
 import os
 
-from deco_svg import TEXTURE_COLOURS
+from deco_svg import HAND_LOOKS, SKIN_TONES, TEXTURE_COLOURS
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.environ.get("CONTENT_OUT") or os.path.join(ROOT, "content")
@@ -234,6 +234,23 @@ def tool_buttons():
     ]
 
 
+# ------------------------------------------------------------------ the next customer and the chosen hand
+
+def next_customer_button():
+    """The closing layout's third control, beside home and photo: on to the customer's thank-you treat."""
+    return obj("nextCustomerBtn", (3.0, 3.3, UI_Z), 0, (0, 0), comps=[
+        sprite("next_customer_button", 55), pix(up="goToNext")])
+
+
+def hand_looks():
+    """The table of looks by hand number: the hand's skin and its nails' shape, as the selection cards show."""
+    return obj("handLooks", comps=[{
+        "type": "HandLook",
+        "handSprites": [SKIN_TONES[tone]["sprite"] for tone, _, _ in HAND_LOOKS],
+        "nailShapes": [f"nail_shape_{shape}" for _, shape, _ in HAND_LOOKS],
+        "hand": "zoomed_Object/hand"}])
+
+
 def step_hints():
     """The next-step hints: a hand poking at the tick, a finger stroking the nail, a glow behind next."""
     hints = [
@@ -363,6 +380,8 @@ def scene():
         hand,
         brush(),
         *tool_buttons(),
+        next_customer_button(),
+        hand_looks(),
         step_hints(),
         swatch_bank(),
         panels(),
@@ -415,6 +434,8 @@ def sprite_sizes():
     sizes["hint_glow"] = {"size": [1.9, 1.9]}
     for i in range(1, len(TEXTURE_COLOURS) + 1):
         sizes[f"texture_swatch_{i}"] = {"size": [SWATCH, SWATCH]}
+    # Drawn by tools/make_flow_art.py like the round buttons above.
+    sizes["next_customer_button"] = {"size": [2.0, 2.0]}
     return sizes
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/os/cursor.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -17,6 +18,12 @@ void Input::queuePointerButton(bool down) { queue_.push_back({Event::Kind::Butto
 void Input::queueTouch(int fingerId, TouchPhase phase, Vec2 screen) {
   queue_.push_back({Event::Kind::Touch, screen, false, fingerId, phase});
 }
+void Input::setCursorVisible(bool on) {
+  if (on == cursorVisible_) return;
+  cursorVisible_ = on;
+  showSystemCursor(on);
+}
+
 void Input::queueKey() { queue_.push_back({Event::Kind::Key, {}}); }
 
 void Input::beginFrame() {

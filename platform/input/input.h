@@ -80,7 +80,8 @@ class Input {
   // The pointer as the device reported it, for the screen overlay's own control.
   const PointerState& device() const { return raw_; }
 
-  void setCursorVisible(bool on) { cursorVisible_ = on; }
+  // The mouse pointer over the window; hiding it hides the system's pointer too when a window is open.
+  void setCursorVisible(bool on);
   bool cursorVisible() const { return cursorVisible_; }
   void setOrientation(DeviceOrientation o) { orientation_ = o; }
   DeviceOrientation orientation() const { return orientation_; }
