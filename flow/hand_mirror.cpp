@@ -67,6 +67,8 @@ void HandMirror::start() {
   // The kept hand is inactive, so its copy is too: nothing of it wakes before it is only a picture.
   platform::GameObject* copy = world().instantiate(*hand, mirror.position(), {0, 0, 0}, &mirror);
   if (!copy) return;
+  // A name of its own: finding "zoomed_Object" still finds only the kept hand.
+  copy->setName(mirror.name() + " picture");
   keepOnlyDrawing(world(), *copy);
   shiftSorting(*copy, sortingOffset);
   copy->setLocalScale({1, 1, 1});

@@ -49,8 +49,8 @@ TEST(AdsScript, DefaultsLoadInASecondAndEveryRequestIsChildDirected) {
   // The existing keys first, in their order, then the ad state.
   std::vector<std::string> keys;
   for (auto& [key, value] : s[0].items()) keys.push_back(key);
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"scenes", "GameManager", "LoadingScene", "MervaneAds", "AdsManager", "ads"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"scenes", "GameManager", "LoadingScene", "MervaneAds", "AdsManager", "ads",
+                                            "cursorVisible"}));
 
   const Json& facade = s[0]["MervaneAds"];
   EXPECT_EQ(facade, Json::parse(R"({"app_id":"test-admob-app","banner_id":"test-admob-banner",

@@ -113,9 +113,9 @@ TEST_F(DecorationTargets, EachNailOfTheWholeHandIsChosenByATapNearItsCentre) {
 TEST_F(DecorationTargets, EveryControlIsAFingerWideAndNoneOverlapsAnother) {
   Scene scene;
   // The tool buttons start at scale 0 and pop in to the scale their Part gives; the rest are measured as made.
-  const std::map<std::string, float> shownScale{{"bgBtn", 0.53f},       {"thickBtnBtn", 0.53f}, {"nailButton", 0.53f},
-                                                {"handBtn", 0.53f},     {"nextBtn", 1.0f},      {"homeBtn", 0.5f},
-                                                {"screenShotBtn", 0.5f}};
+  const std::map<std::string, float> shownScale{
+      {"bgBtn", 0.53f},  {"thickBtnBtn", 0.53f}, {"nailButton", 0.53f},   {"handBtn", 0.53f},
+      {"nextBtn", 1.0f}, {"homeBtn", 0.5f},      {"screenShotBtn", 0.5f}, {"nextCustomerBtn", 0.5f}};
   std::vector<PixkitButton*> buttons = scene.world.activeComponents<PixkitButton>();
   for (PixkitButton* b : buttons) {
     if (auto it = shownScale.find(b->gameObject().name()); it != shownScale.end())

@@ -233,6 +233,7 @@ void DecorationScene::build() {
   auto& zoomDown = makeButton("zoomDownBtn", 3.0f, "stopZoomingFun", "zoomDownFun");
   makeButton("homeBtn", 4.5f, "goToNext_Scene");
   makeButton("screenShotBtn", 6.0f, "screenShotBtn");
+  makeButton("nextCustomerBtn", 7.0f, "goToNext");
   // Pressable only once the nail selection or a panel step switches them on.
   for (GameObject* o : {&thick, &hand, &zoomIn, &zoomDown}) o->getComponent<PixkitButton>()->setEnabled(false);
   zoomIn.setLocalScale({1, 1, 1});

@@ -29,7 +29,7 @@
 //   "indicator_N"           plain object (IndicatorLists)
 //   "indicator_particles_N" ParticleSystem, playing (IndicatorParticles)
 //   "bgBtn", "thickBtnBtn", "nailButton", "handBtn", "nextBtn", "zoomInBtn", "zoomDownBtn", "homeBtn",
-//   "screenShotBtn"         PixkitButton + BoxCollider, bound to their operations on "controller"
+//   "screenShotBtn", "nextCustomerBtn"  PixkitButton + BoxCollider, bound to their operations on "controller"
 //                           (zoom buttons: ActionDown zoomInFun/zoomDownFun, ActionUp stopZoomingFun);
 //                           in a row at y 4.5, local scale 0 (the zoom buttons 1); the PixkitButtons of
 //                           "thickBtnBtn", "handBtn", "zoomInBtn" and "zoomDownBtn" start disabled

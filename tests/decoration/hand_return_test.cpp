@@ -160,7 +160,7 @@ TEST_F(HandReturnTest, TheFifthNailBringsTheClosingLayout) {
     EXPECT_NEAR(scene.obj(name).localScale().y, 0, 1e-5) << name;
   }
   scene.runFor(0.9);
-  for (const char* name : {"homeBtn", "screenShotBtn"}) {
+  for (const char* name : {"homeBtn", "screenShotBtn", "nextCustomerBtn"}) {
     EXPECT_NEAR(scene.obj(name).localScale().x, 0.5f, 1e-5) << name;
     EXPECT_NEAR(scene.obj(name).localScale().y, 0.5f, 1e-5) << name;
   }

@@ -261,7 +261,7 @@ TEST_F(ToolPanelsTest, FifthNailThroughThePanelsShowsTheClosingLayout) {
   for (const char* b : {"bgBtn", "thickBtnBtn", "handBtn", "zoomInBtn", "zoomDownBtn", "nailButton"})
     EXPECT_NEAR(scaleX(b), 0, 1e-4) << b;
   scene.runFor(0.9);
-  for (const char* b : {"homeBtn", "screenShotBtn"}) {
+  for (const char* b : {"homeBtn", "screenShotBtn", "nextCustomerBtn"}) {
     EXPECT_NEAR(scaleX(b), 0.5f, 1e-4) << b;
     EXPECT_NEAR(scene.obj(b).localScale().y, 0.5f, 1e-4) << b;
   }

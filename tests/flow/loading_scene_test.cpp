@@ -109,9 +109,10 @@ TEST_P(LoadingRouteTest, FillsInFiveSecondsThenRoutes) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, LoadingRouteTest,
                          ::testing::Values(RouteCase{0, "", "mainScene"}, RouteCase{1, kLogA, "decorationScene"},
-                                           RouteCase{2, "", "decorationScene"}, RouteCase{5, kLogA, "decorationScene"},
+                                           RouteCase{2, "", "decorationScene"}, RouteCase{5, kLogA, "finalScene"},
                                            RouteCase{3, kLogA, ""}, RouteCase{7, kLogA, ""}, RouteCase{9, kLogA, ""},
-                                           RouteCase{11, kLogB, ""}, RouteCase{4, "", ""}, RouteCase{-1, "", ""}),
+                                           RouteCase{11, kLogB, ""}, RouteCase{4, "", "selectionScene"},
+                                           RouteCase{6, "", ""}, RouteCase{-1, "", ""}),
                          [](const ::testing::TestParamInfo<RouteCase>& p) {
                            const int r = p.param.route;
                            return "route" + (r < 0 ? "Minus" + std::to_string(-r) : std::to_string(r));
