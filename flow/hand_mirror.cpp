@@ -24,13 +24,6 @@ void keepOnlyDrawing(platform::World& world, platform::GameObject& o) {
     if (platform::GameObject* k = child.get()) keepOnlyDrawing(world, *k);
 }
 
-void shiftSorting(platform::GameObject& o, int offset) {
-  for (auto* r : o.getComponents<platform::SpriteRenderer>()) r->sortingOrder += offset;
-  for (auto* m : o.getComponents<platform::SpriteMask>()) m->sortingOrder += offset;
-  for (const platform::ObjectRef& child : o.children())
-    if (platform::GameObject* k = child.get()) shiftSorting(*k, offset);
-}
-
 struct Bounds {
   float minX = std::numeric_limits<float>::max(), minY = minX;
   float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
@@ -70,7 +63,6 @@ void HandMirror::start() {
   // A name of its own: finding "zoomed_Object" still finds only the kept hand.
   copy->setName(mirror.name() + " picture");
   keepOnlyDrawing(world(), *copy);
-  shiftSorting(*copy, sortingOffset);
   copy->setLocalScale({1, 1, 1});
   copy->setActive(true);
 

@@ -10,8 +10,6 @@ class HandMirror : public platform::Component {
  public:
   // The glass, in world units around the object's position: the copy fits inside it.
   platform::Vec2 size{3.0f, 3.0f};
-  // Added to the copy's sorting orders, so the picture sits where the menu wants it.
-  int sortingOffset = 0;
 
   void start() override;
 
@@ -20,7 +18,7 @@ class HandMirror : public platform::Component {
 
   template <class B>
   static void describe(B& c) {
-    c.field("size", &HandMirror::size).field("sortingOffset", &HandMirror::sortingOffset);
+    c.field("size", &HandMirror::size);
   }
 
  private:
