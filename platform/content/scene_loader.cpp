@@ -18,8 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-// Objects nested deeper than this are reported and left out, so no content can exhaust the stack.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = kMaxObjectDepth;
 // Rounds of deferred work; a resolver may queue more, but never without end.
 constexpr int kMaxDeferredRounds = 8;
 

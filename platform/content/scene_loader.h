@@ -9,6 +9,10 @@ namespace platform {
 class World;
 class GameObject;
 
+// Objects nested deeper than this are reported and left out, so no content can exhaust the stack; whatever
+// else walks content files stops there too.
+inline constexpr int kMaxObjectDepth = 64;
+
 struct ContentReport {
   bool parsed = false;              // false: the file could not be read or parsed at all
   std::vector<std::string> errors;  // one line each: "file: /json/pointer: what is wrong"
