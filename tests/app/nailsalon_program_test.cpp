@@ -265,9 +265,12 @@ TEST(NailsalonProgram, CommandLineMistakesExitWithUsage) {
     EXPECT_NE(r.err.find("usage: nailsalon"), std::string::npos) << args;
     EXPECT_EQ(r.out, "") << args;
   }
-  const ProgramRun missing = runProgram(dir, "--headless --script " + quoted((dir.path() / "none.txt").string()), "");
-  EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);
+  // A script that is not there, or a folder.
+  for (const fs::path& script : {dir.path() / "none.txt", dir.path()}) {
+    const ProgramRun r = runProgram(dir, "--headless --script " + quoted(script.string()), "");
+    EXPECT_EQ(r.exitCode, 2) << script;
+    EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << r.err;
+  }
 }
 
 TEST(NailsalonProgram, HeadlessWithoutScriptRunsItsFramesThenSavesTheScreenshot) {
