@@ -66,15 +66,21 @@ int runApp(const Options& options) {
   engineOptions.screenHeight = WindowDriver::kHeight;
 
   std::unique_ptr<platform::Engine> engine;
+  bool firstScene = false;
   auto makeEngine = [&] {
     engine = std::make_unique<platform::Engine>(engineOptions);
     engine->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
-    engine->loadSceneNow(options.scene);
+    firstScene = engine->loadSceneNow(options.scene);
+  };
+  auto noFirstScene = [&] {
+    std::fprintf(stderr, "nailsalon: cannot load the scene \"%s\" (see the log)\n", options.scene.c_str());
+    return 2;
   };
 
   std::unique_ptr<FrameDriver> driver;
   if (options.headless) {
     makeEngine();
+    if (!firstScene) return noFirstScene();
     driver = std::make_unique<HeadlessDriver>(*engine, options.fps.value_or(60),
                                               options.script ? options.frames : options.frames.value_or(1));
   } else {
@@ -90,6 +96,7 @@ int runApp(const Options& options) {
     const bool opened = window->open();
     loader.join();
     if (!opened) return 1;
+    if (!firstScene) return noFirstScene();
     window->attach(*engine);
     driver = std::move(window);
   }

@@ -265,6 +265,10 @@ TEST(NailsalonProgram, CommandLineMistakesExitWithUsage) {
     EXPECT_NE(r.err.find("usage: nailsalon"), std::string::npos) << args;
     EXPECT_EQ(r.out, "") << args;
   }
+  // A first scene that is not there.
+  const ProgramRun noScene = runProgram(dir, "--headless --content " + quoted(kContent) + " --scene absentScene", "");
+  EXPECT_EQ(noScene.exitCode, 2);
+  EXPECT_NE(noScene.err.find("cannot load the scene \"absentScene\""), std::string::npos) << noScene.err;
   // A script that is not there, or a folder.
   for (const fs::path& script : {dir.path() / "none.txt", dir.path()}) {
     const ProgramRun r = runProgram(dir, "--headless --script " + quoted(script.string()), "");
