@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/content/content_path.h"
+
 namespace app {
 namespace {
 
@@ -47,6 +49,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     const std::string& v = args[++i];
     if (v.empty()) return bad(a + " needs a non-empty value");
     if (a == "--scene") {
+      if (!platform::isSceneName(v))
+        return bad("--scene needs a scene name (letters, digits, _ and -), not \"" + v + "\"");
       o.scene = v;
     } else if (a == "--script") {
       o.script = v;

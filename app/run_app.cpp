@@ -3,19 +3,15 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "app/content_folder.h"
 #include "app/event_output.h"
 #include "app/game_registry.h"
 #include "app/headless_driver.h"
-#include "app/script.h"
 #include "app/script_runner.h"
+#include "app/script_source.h"
 #include "app/window_driver.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
@@ -25,17 +21,6 @@
 
 namespace app {
 namespace {
-
-bool readScript(const std::string& source, std::string& text) {
-  if (source == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    return true;
-  }
-  std::ifstream in(source, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
 
 // SDL_Init and SDL_Quit around the run, whatever way it leaves.
 struct SdlSession {
@@ -51,14 +36,15 @@ struct SdlSession {
 }  // namespace
 
 int runApp(const Options& options) {
-  std::vector<ScriptLine> script;
+  // Opened now, so an unreadable script stops the program before it starts; read as it runs.
+  std::unique_ptr<ScriptSource> script;
   if (options.script) {
-    std::string text;
-    if (!readScript(*options.script, text)) {
-      std::fprintf(stderr, "nailsalon: cannot read the script \"%s\"\n", options.script->c_str());
+    std::string why;
+    script = ScriptSource::open(*options.script, why);
+    if (!script) {
+      std::fprintf(stderr, "nailsalon: cannot read the script \"%s\" (%s)\n", options.script->c_str(), why.c_str());
       return 2;
     }
-    script = parseScript(text);
   }
 
   // The clock of the record: the engine's once it runs; 0 while it is made and its first scene loads.
@@ -80,15 +66,21 @@ int runApp(const Options& options) {
   engineOptions.screenHeight = WindowDriver::kHeight;
 
   std::unique_ptr<platform::Engine> engine;
+  bool firstScene = false;
   auto makeEngine = [&] {
     engine = std::make_unique<platform::Engine>(engineOptions);
     engine->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
-    engine->loadSceneNow(options.scene);
+    firstScene = engine->loadSceneNow(options.scene);
+  };
+  auto noFirstScene = [&] {
+    std::fprintf(stderr, "nailsalon: cannot load the scene \"%s\" (see the log)\n", options.scene.c_str());
+    return 2;
   };
 
   std::unique_ptr<FrameDriver> driver;
   if (options.headless) {
     makeEngine();
+    if (!firstScene) return noFirstScene();
     driver = std::make_unique<HeadlessDriver>(*engine, options.fps.value_or(60),
                                               options.script ? options.frames : options.frames.value_or(1));
   } else {
@@ -104,12 +96,13 @@ int runApp(const Options& options) {
     const bool opened = window->open();
     loader.join();
     if (!opened) return 1;
+    if (!firstScene) return noFirstScene();
     window->attach(*engine);
     driver = std::move(window);
   }
   clock = engine.get();
 
-  if (options.script) ScriptRunner(*driver, out).run(script);
+  if (script) ScriptRunner(*driver, out).run(*script, !options.headless);
   // Headless runs end with their script (or after their frames); a window stays for the player.
   if (!options.headless || !options.script)
     while (!driver->finished()) driver->frame();

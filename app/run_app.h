@@ -5,7 +5,8 @@
 
 namespace app {
 
-// 0 when the run ended normally; 1 when the window could not open; 2 when the script cannot be read.
+// 0 when the run ended normally; 1 when the window could not open; 2 when the script cannot be read or the
+// first scene cannot be loaded.
 int runApp(const Options& options);
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/content/content_path.h"
+
 namespace app {
 namespace {
 
@@ -222,6 +224,8 @@ std::optional<ScriptLine> parseScriptLine(std::string_view text, int number) {
       cmd.name = restAsName(text, tokens);
       // "@" alone names no component type.
       if (cmd.name.empty() || (cmd.name == "@" && (kind == Kind::Tap || kind == Kind::Print))) return fail(usage);
+      if (kind == Kind::Load && !platform::isSceneName(cmd.name))
+        return fail("load: " + platform::notASceneName(cmd.name));
       break;
     case Kind::Call: {
       if (argc < 2 || argc > 3) return fail(usage);

@@ -1,4 +1,4 @@
-// The automation script: one command a line, read whole before the run and checked line by line.
+// The automation script: one command a line, each checked as it is read (script_source.h reads them).
 #pragma once
 
 #include <optional>
@@ -58,7 +58,7 @@ inline constexpr int kMaxScriptFrames = 1000000;
 
 // One line: nothing for a blank or comment line, else a command or an error.
 std::optional<ScriptLine> parseScriptLine(std::string_view text, int number);
-// Every line of a script text.
+// Every line of a script held in memory.
 std::vector<ScriptLine> parseScript(std::string_view text);
 
 }  // namespace app

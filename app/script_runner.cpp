@@ -7,6 +7,7 @@
 #include "app/frame_driver.h"
 #include "app/game_registry.h"
 #include "app/object_report.h"
+#include "app/script_source.h"
 #include "platform/ads/test_ad_networks.h"
 #include "platform/content/calls_by_name.h"
 #include "platform/engine/engine.h"
@@ -64,10 +65,26 @@ std::string compact(const nlohmann::ordered_json& j) {
 
 }  // namespace
 
-void ScriptRunner::run(const std::vector<ScriptLine>& lines) {
-  for (auto& line : lines) {
-    if (driver_.finished()) return;
-    execute(line);
+void ScriptRunner::run(ScriptSource& source, bool playWhileWaiting) {
+  using Status = ScriptSource::Status;
+  while (!driver_.finished()) {
+    ScriptSource::Next next = source.next(!playWhileWaiting);
+    switch (next.status) {
+      case Status::Line:
+        if (auto line = parseScriptLine(next.text, next.number)) execute(*line);
+        break;
+      case Status::TooLong:
+        error(next.number, "longer than " + std::to_string(ScriptSource::kMaxLineBytes) + " bytes; skipped");
+        break;
+      case Status::NotReady:
+        driver_.frame();
+        break;
+      case Status::Failed:
+        error(next.number, "cannot read the script: " + next.text);
+        return;
+      case Status::End:
+        return;
+    }
   }
 }
 

@@ -17,13 +17,16 @@ namespace app {
 
 class EventOutput;
 class FrameDriver;
+class ScriptSource;
 
 class ScriptRunner {
  public:
   ScriptRunner(FrameDriver& driver, EventOutput& out) : driver_(driver), out_(out) {}
 
-  // Every line in order; stops early when the driver is finished (window closed, frame limit).
-  void run(const std::vector<ScriptLine>& lines);
+  // Every line as it arrives, each run before the next is read; stops early when the driver is finished
+  // (window closed, frame limit). With `playWhileWaiting` (a window) frames go on while no line is there yet;
+  // without, the run waits for the next line (headless runs stay the same for the same script).
+  void run(ScriptSource& source, bool playWhileWaiting);
   void execute(const ScriptLine& line);
 
   // How long `tap` holds the pointer down.

@@ -91,6 +91,13 @@ bool parsePixelLength(std::string_view s, double& out) {
   return (s.empty() || s == "px") && out >= kMinArtPixels && out <= kMaxArtPixels;
 }
 
+// A length in any unit that is a number from kMinArtPixels to kMaxArtPixels.
+bool positiveLength(std::string_view s) {
+  s = trim(s);
+  double v = 0;
+  return takeNumber(s, v) && v >= kMinArtPixels && v <= kMaxArtPixels;
+}
+
 bool parseViewBox(std::string_view s, double& w, double& h) {
   double v[4];
   for (int i = 0; i < 4; ++i) {
@@ -147,27 +154,10 @@ bool svgRootAttributes(const std::string& text, std::vector<std::pair<std::strin
   }
 }
 
-// Pixel size from the root's width and height (px or no unit), else from its viewBox.
 bool svgPixelSize(const fs::path& file, double& w, double& h, std::string& why) {
   std::string text;
   if (!readPrefix(file, 256 * 1024, text)) return why = "cannot read the file", false;
-  std::vector<std::pair<std::string, std::string>> attrs;
-  if (!svgRootAttributes(text, attrs, why)) return false;
-  const std::string* width = nullptr;
-  const std::string* height = nullptr;
-  const std::string* viewBox = nullptr;
-  for (auto& [name, value] : attrs) {
-    if (name == "width")
-      width = &value;
-    else if (name == "height")
-      height = &value;
-    else if (name == "viewBox")
-      viewBox = &value;
-  }
-  if (width && height && parsePixelLength(*width, w) && parsePixelLength(*height, h)) return true;
-  if (viewBox && parseViewBox(*viewBox, w, h)) return true;
-  why = "the <svg> root has no width and height in px and no usable viewBox";
-  return false;
+  return svgDeclaredSize(text, w, h, why);
 }
 
 bool pngPixelSize(const fs::path& file, double& w, double& h, std::string& why) {
@@ -371,6 +361,38 @@ void scanSounds(Assets& assets, const ContentFiles& files, const fs::path& dir) 
 }
 
 }  // namespace
+
+bool svgDeclaredSize(const std::string& text, double& w, double& h, std::string& why) {
+  std::vector<std::pair<std::string, std::string>> attrs;
+  if (!svgRootAttributes(text, attrs, why)) return false;
+  const std::string* width = nullptr;
+  const std::string* height = nullptr;
+  const std::string* viewBox = nullptr;
+  for (auto& [name, value] : attrs) {
+    if (name == "width")
+      width = &value;
+    else if (name == "height")
+      height = &value;
+    else if (name == "viewBox")
+      viewBox = &value;
+  }
+  // Every size given must be usable, not just the one used here: the SVG reader may take another.
+  const bool usable = (!width || positiveLength(*width)) && (!height || positiveLength(*height));
+  double boxW = 0, boxH = 0;
+  const bool box = viewBox && parseViewBox(*viewBox, boxW, boxH);
+  if (usable && (!viewBox || box)) {
+    if (width && height && parsePixelLength(*width, w) && parsePixelLength(*height, h)) return true;
+    if (box) {
+      w = boxW;
+      h = boxH;
+      return true;
+    }
+  }
+  why =
+      "the <svg> root has no usable size (a width and height in px from 0.01 to a million, or a viewBox; "
+      "none of them 0 or less)";
+  return false;
+}
 
 int SpriteCollection::frameId(const std::string& frameName) const {
   for (auto& f : frames)

@@ -59,6 +59,11 @@ class Assets {
   std::map<std::string, SpriteCollection> collections_;
 };
 
+// The size in pixels an SVG text's root declares: its width and height (plain or px), else its viewBox.
+// False with `why` when it declares none, or any of them is unusable (not a number, 0 or less, more than a
+// million pixels): the SVG reader might take that one.
+bool svgDeclaredSize(const std::string& text, double& width, double& height, std::string& why);
+
 // Pixels of art per world unit: an SVG 100 px wide is one world unit wide.
 inline constexpr float kArtPixelsPerUnit = 100.0f;
 

@@ -40,4 +40,17 @@ std::string contentDisplayPath(const std::string& path, const std::string& conte
   return path;
 }
 
+bool isSceneName(std::string_view name) {
+  constexpr size_t kMaxSceneName = 200;  // with ".json", within any file system's name limit
+  if (name.empty() || name.size() > kMaxSceneName) return false;
+  for (const char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+      return false;
+  return true;
+}
+
+std::string notASceneName(std::string_view name) {
+  return "\"" + std::string(name) + "\" is not a scene name (letters, digits, _ and -)";
+}
+
 }  // namespace platform

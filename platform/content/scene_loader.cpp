@@ -18,8 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-// Objects nested deeper than this are reported and left out, so no content can exhaust the stack.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = kMaxObjectDepth;
 // Rounds of deferred work; a resolver may queue more, but never without end.
 constexpr int kMaxDeferredRounds = 8;
 
@@ -304,9 +303,19 @@ void logReport(const ContentReport& report) {
 
 ContentReport loadSceneFile(World& world, const std::string& path, int sceneId) {
   ContentReport report;
-  const std::string shown = contentDisplayPath(path, world.services().contentDir);
   json doc;
-  if (readContentFile(path, shown, doc, report)) {
+  if (!readContentFile(path, contentDisplayPath(path, world.services().contentDir), doc, report)) {
+    logReport(report);
+    return report;
+  }
+  return loadSceneDocument(world, doc, path, sceneId);
+}
+
+ContentReport loadSceneDocument(World& world, const json& doc, const std::string& path, int sceneId) {
+  ContentReport report;
+  report.parsed = true;
+  const std::string shown = contentDisplayPath(path, world.services().contentDir);
+  {
     FileLoader loader(world, shown, sceneId, report.errors);
     try {
       if (!doc.is_object()) {

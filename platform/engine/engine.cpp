@@ -7,6 +7,8 @@
 #include "platform/audio/audio.h"
 #include "platform/content/assets.h"
 #include "platform/content/calls_by_name.h"
+#include "platform/content/content_path.h"
+#include "platform/content/json_file.h"
 #include "platform/content/prefab_library.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/type_registry.h"
@@ -98,11 +100,26 @@ void Engine::applySceneChange() {
   if (auto name = world_->takeSceneRequest()) loadSceneNow(*name);
 }
 
-void Engine::loadSceneNow(const std::string& name) {
-  const int sceneId = world_->replaceScenes(name);
+bool Engine::loadSceneNow(const std::string& name) {
+  // Refused before anything is torn down: a child must not be left in an empty world.
+  if (!isSceneName(name)) {
+    logError("scene " + notASceneName(name) + "; the current scene stays");
+    return false;
+  }
   const std::string path = (std::filesystem::path(options_.contentDir) / "scenes" / (name + ".json")).string();
-  // A missing scene still replaces the old ones (the loader logs it): the game goes on in an empty scene.
-  loadSceneFile(*world_, path, sceneId);
+  nlohmann::json doc;
+  std::string why;
+  if (!readJsonFile(path, doc, why)) {
+    logError(contentDisplayPath(path, options_.contentDir) + ": " + why + "; the current scene stays");
+    return false;
+  }
+  if (const auto objects = doc.find("objects"); !doc.is_object() || objects == doc.end() || !objects->is_array()) {
+    logError(contentDisplayPath(path, options_.contentDir) +
+             ": not a scene file (an object with \"objects\", a list); the current scene stays");
+    return false;
+  }
+  const int sceneId = world_->replaceScenes(name);
+  loadSceneDocument(*world_, doc, path, sceneId);
   // Every creation hook of the scene runs before any start hook.
   world_->awakeScene(sceneId);
   // By index over the ones there now: a listener may add another.
@@ -111,6 +128,7 @@ void Engine::loadSceneNow(const std::string& name) {
     auto listener = sceneListeners_[i];
     listener(name);
   }
+  return true;
 }
 
 void Engine::onSceneLoaded(std::function<void(const std::string&)> listener) {

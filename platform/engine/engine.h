@@ -55,8 +55,9 @@ class Engine {
   double time() const { return clock_.time(); }
 
   // Load a scene now, replacing all loaded scenes (start-up and tests; scenes load at the end of a frame
-  // when game code asks through the store).
-  void loadSceneNow(const std::string& name);
+  // when game code asks through the store). False, with an error line and the loaded scenes left as they
+  // are, when `name` is not a plain scene name (isSceneName) or its file cannot be read as a scene.
+  bool loadSceneNow(const std::string& name);
   // Called after each scene finished loading, with its name.
   void onSceneLoaded(std::function<void(const std::string&)> listener);
 

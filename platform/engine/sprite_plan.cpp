@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/content/assets.h"
+#include "platform/content/scene_loader.h"
 #include "platform/render/draw_quad.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
@@ -43,13 +44,26 @@ Vec2 pair(const json& j, Vec2 fallback) {
   return {number(j[0], fallback.x), number(j[1], fallback.y)};
 }
 
+// A member of a JSON object without copying it (a copy of deeply nested content recurses), or null.
+const json* member(const json& j, const char* key) {
+  if (!j.is_object()) return nullptr;
+  const auto it = j.find(key);
+  return it == j.end() ? nullptr : &*it;
+}
+
+float numberAt(const json* j, float fallback) { return j ? number(*j, fallback) : fallback; }
+Vec2 pairAt(const json* j, Vec2 fallback) { return j ? pair(*j, fallback) : fallback; }
+
 const json* componentOfType(const json& object, const char* type) {
-  const auto comps = object.find("components");
-  if (comps == object.end() || !comps->is_array()) return nullptr;
+  const json* comps = member(object, "components");
+  if (!comps || !comps->is_array()) return nullptr;
   for (const json& c : *comps)
-    if (c.is_object() && c.value("type", std::string()) == type) return &c;
+    if (const json* t = member(c, "type"); t && t->is_string() && t->get_ref<const std::string&>() == type) return &c;
   return nullptr;
 }
+
+// Lists of sprite names nest no deeper than this in any field the loader reads.
+constexpr int kMaxListDepth = 4;
 
 class SceneFileWalk {
  public:
@@ -60,7 +74,7 @@ class SceneFileWalk {
     for (const json& o : objects) {
       if (!o.is_object()) continue;
       if (const json* cam = componentOfType(o, "Camera")) {
-        const float size = number(cam->value("orthographicSize", json()), kDefaultOrthographicSize);
+        const float size = numberAt(member(*cam, "orthographicSize"), kDefaultOrthographicSize);
         if (size > 0) pixelsPerUnit_ = viewH_ / (2 * size);
         return;
       }
@@ -68,34 +82,56 @@ class SceneFileWalk {
     pixelsPerUnit_ = viewH_ / (2 * kDefaultOrthographicSize);
   }
 
-  // An object and its children; `scale`: its parent's accumulated scale; `canvasScale` > 0 under a canvas.
-  void object(const json& o, Vec2 scale, float canvasScale) {
-    if (!o.is_object()) return;
-    Vec2 own = pair(o.value("scale", json()), {1, 1});
+  // The root objects and their children, in file order, as deep as the loader loads them. A stack of its
+  // own: content may nest far deeper than the call stack could.
+  void objects(const json& roots) {
+    struct Visit {
+      const json* object;
+      Vec2 scale;         // the parent's accumulated scale
+      float canvasScale;  // > 0 under a canvas
+      int depth;
+    };
+    std::vector<Visit> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({&*it, {1, 1}, 0, 1});
+    while (!stack.empty()) {
+      Visit v = stack.back();
+      stack.pop_back();
+      const json& o = *v.object;
+      if (!o.is_object()) continue;
+      object(o, v.scale, v.canvasScale);
+      const json* children = member(o, "children");
+      if (!children || !children->is_array() || v.depth >= kMaxObjectDepth) continue;
+      for (auto it = children->rbegin(); it != children->rend(); ++it)
+        stack.push_back({&*it, v.scale, v.canvasScale, v.depth + 1});
+    }
+  }
+
+ private:
+  // One object's art; leaves in `scale` and `canvasScale` what its children inherit.
+  void object(const json& o, Vec2& scale, float& canvasScale) {
+    Vec2 own = pairAt(member(o, "scale"), {1, 1});
     // Art scaled to nothing at first usually grows to its full size.
     if (own.x == 0) own.x = 1;
     if (own.y == 0) own.y = 1;
     scale = {std::fabs(scale.x * own.x), std::fabs(scale.y * own.y)};
     if (const json* canvas = componentOfType(o, "Canvas")) {
-      const float ref = pair(canvas->value("referenceResolution", json()), {0, kDefaultReferenceHeight}).y;
+      const float ref = pairAt(member(*canvas, "referenceResolution"), {0, kDefaultReferenceHeight}).y;
       canvasScale = viewH_ / (ref > 0 ? ref : kDefaultReferenceHeight);
       scale = {1, 1};
     }
     std::optional<Vec2> rect;
-    if (const json* rt = componentOfType(o, "RectTransform")) rect = pair(rt->value("size", json()), {100, 100});
-    if (const auto comps = o.find("components"); comps != o.end() && comps->is_array())
+    if (const json* rt = componentOfType(o, "RectTransform")) rect = pairAt(member(*rt, "size"), {100, 100});
+    if (const json* comps = member(o, "components"); comps && comps->is_array())
       for (const json& c : *comps)
         if (c.is_object())
           for (const auto& [field, value] : c.items())
-            if (field != "type") names(value, scale, canvasScale, rect);
-    if (const auto children = o.find("children"); children != o.end() && children->is_array())
-      for (const json& child : *children) object(child, scale, canvasScale);
+            if (field != "type") names(value, scale, canvasScale, rect, 0);
   }
 
- private:
-  void names(const json& value, Vec2 scale, float canvasScale, const std::optional<Vec2>& rect) {
+  void names(const json& value, Vec2 scale, float canvasScale, const std::optional<Vec2>& rect, int depth) {
     if (value.is_array()) {
-      for (const json& v : value) names(v, scale, canvasScale, rect);
+      if (depth >= kMaxListDepth) return;
+      for (const json& v : value) names(v, scale, canvasScale, rect, depth + 1);
       return;
     }
     if (!value.is_string()) return;
@@ -167,11 +203,11 @@ std::vector<SpriteWish> spritesOfSceneFile(const std::string& path, const Assets
   if (!in) return out;
   const json scene = json::parse(in, nullptr, false);
   if (!scene.is_object()) return out;
-  const auto objects = scene.find("objects");
-  if (objects == scene.end() || !objects->is_array()) return out;
+  const json* objects = member(scene, "objects");
+  if (!objects || !objects->is_array()) return out;
   SceneFileWalk walk(assets, viewH, out);
   walk.camera(*objects);
-  for (const json& o : *objects) walk.object(o, {1, 1}, 0);
+  walk.objects(*objects);
   return out;
 }
 

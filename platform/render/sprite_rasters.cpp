@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "platform/content/assets.h"
+#include "platform/render/sprite_textures.h"
 
 namespace platform {
 namespace {
@@ -91,11 +95,26 @@ SpriteRasters::Result SpriteRasters::rasterise(const std::string& file, int widt
     out.error = "sprite \"" + sprite + "\": \"" + file + "\" is too large";
     return out;
   }
-  // The SVG reader leaks on some garbage; what has no <svg element is refused first.
+  // The SVG reader leaks on some garbage; what has no <svg element is refused first, and so is art without
+  // a usable size (which it leaks too) or one so narrow that its raster would have millions of rows.
   const bool svg = isSvg(file);
   if (svg && bytes.find("<svg") == std::string::npos) {
     out.error = "sprite \"" + sprite + "\": \"" + file + "\" is not an SVG file";
     return out;
+  }
+  if (svg) {
+    double w = 0, h = 0;
+    std::string why;
+    if (!svgDeclaredSize(bytes, w, h, why)) {
+      out.error = "sprite \"" + sprite + "\": \"" + file + "\": " + why + "; it is drawn empty";
+      return out;
+    }
+    if (double(width) * h / w > double(SpriteTextures::kMaxSide)) {
+      out.error = "sprite \"" + sprite + "\": \"" + file + "\" would be " +
+                  std::to_string(int(std::ceil(double(width) * h / w))) + " pixels high at " + std::to_string(width) +
+                  " wide, more than a texture can be; it is drawn empty";
+      return out;
+    }
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) {

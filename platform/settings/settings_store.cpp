@@ -1,7 +1,9 @@
 #include "platform/settings/settings_store.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -123,12 +125,40 @@ std::optional<Attempt> checkSchema(sqlite3* db, const std::string& path) {
   return std::nullopt;
 }
 
-// Opens the file at path, checks it and loads every value into out.
-Attempt openChecked(const std::string& path, sqlite3*& out, std::map<std::string, int, std::less<>>& values) {
+// "file:" and the path with every byte a URI could misread escaped.
+std::string fileUri(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '/' || c == '.' ||
+        c == '_' || c == '-' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[u >> 4];
+      uri += kHex[u & 15];
+    }
+  }
+  return uri;
+}
+
+bool folderWritable(const std::string& path) {
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Opens the file at path, checks it and loads every value into out. With `readOnlyUri` (URI parameters such
+// as "mode=ro") the file is only read.
+Attempt openChecked(const std::string& path, sqlite3*& out, std::map<std::string, int, std::less<>>& values,
+                    const char* readOnlyUri = nullptr) {
   out = nullptr;
   values.clear();
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = readOnlyUri ? sqlite3_open_v2((fileUri(path) + "?" + readOnlyUri).c_str(), &raw,
+                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                       : sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
   if (rc != SQLITE_OK) return failed(rc, sqliteMessage(raw, rc), path);
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
@@ -204,6 +234,21 @@ std::optional<std::string> setAside(const std::string& path, std::string& error)
   return std::nullopt;
 }
 
+// A store in a folder that cannot be written, read as it is. Even reading a WAL store makes files beside it
+// unless they are there already; when they cannot be made, it is read as a file nobody changes (whoever
+// could change it could write the folder too).
+Attempt openReadOnly(const std::string& path, std::map<std::string, int, std::less<>>& values) {
+  Attempt last;
+  for (const char* uri : {"mode=ro", "immutable=1"}) {
+    sqlite3* raw = nullptr;
+    last = openChecked(path, raw, values, uri);
+    if (raw) sqlite3_close_v2(raw);
+    if (last.outcome == Outcome::ReadOnly) return last;
+  }
+  values.clear();
+  return last;
+}
+
 }  // namespace
 
 void SettingsStore::DbCloser::operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
@@ -223,6 +268,12 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
   const std::string inMemory = "; keeping settings in memory for this run";
   sqlite3* raw = nullptr;
   Attempt first = openChecked(path_, raw, values_);
+  // Writing needs the folder (SQLite's journal lives beside the file): without it the file may still be read.
+  if ((first.outcome == Outcome::Damaged || first.outcome == Outcome::Unavailable) && isRegularFile(path_) &&
+      !folderWritable(path_)) {
+    Attempt readOnly = openReadOnly(path_, values_);
+    if (readOnly.outcome == Outcome::ReadOnly) first = readOnly;
+  }
   switch (first.outcome) {
     case Outcome::Ok:
       db_.reset(raw);

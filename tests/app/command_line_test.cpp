@@ -38,6 +38,8 @@ TEST(CommandLine, BadArgumentsSayWhy) {
       {{"testScene"}, "unknown argument \"testScene\""},
       {{"--scene"}, "--scene needs a value"},
       {{"--scene", ""}, "--scene needs a non-empty value"},
+      {{"--scene", "../mainScene"}, "--scene needs a scene name (letters, digits, _ and -), not \"../mainScene\""},
+      {{"--scene", "main.json"}, "--scene needs a scene name (letters, digits, _ and -), not \"main.json\""},
       {{"--fps", "0"}, "--fps needs a whole number from 1 to 1000, not \"0\""},
       {{"--fps", "60x"}, "--fps needs a whole number from 1 to 1000, not \"60x\""},
       {{"--frames", "-1"}, "--frames needs a whole number of at least 1, not \"-1\""},

@@ -265,9 +265,16 @@ TEST(NailsalonProgram, CommandLineMistakesExitWithUsage) {
     EXPECT_NE(r.err.find("usage: nailsalon"), std::string::npos) << args;
     EXPECT_EQ(r.out, "") << args;
   }
-  const ProgramRun missing = runProgram(dir, "--headless --script " + quoted((dir.path() / "none.txt").string()), "");
-  EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos);
+  // A first scene that is not there.
+  const ProgramRun noScene = runProgram(dir, "--headless --content " + quoted(kContent) + " --scene absentScene", "");
+  EXPECT_EQ(noScene.exitCode, 2);
+  EXPECT_NE(noScene.err.find("cannot load the scene \"absentScene\""), std::string::npos) << noScene.err;
+  // A script that is not there, or a folder.
+  for (const fs::path& script : {dir.path() / "none.txt", dir.path()}) {
+    const ProgramRun r = runProgram(dir, "--headless --script " + quoted(script.string()), "");
+    EXPECT_EQ(r.exitCode, 2) << script;
+    EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << r.err;
+  }
 }
 
 TEST(NailsalonProgram, HeadlessWithoutScriptRunsItsFramesThenSavesTheScreenshot) {
@@ -314,6 +321,37 @@ TEST(NailsalonProgram, WindowShowsTheSceneUnderXvfb) {
   EXPECT_EQ(h, 800);
   EXPECT_TRUE(near(pixelAt(shot, 40, 760), {0, 0, 255}));
   EXPECT_TRUE(near(pixelAt(shot, 1100, 700), {0, 0, 255}));
+}
+
+// A window plans the art of every scene file ahead of need: content nested far too deep is reported by the
+// loader and planned only as deep as it loads, never a stack overflow.
+TEST(NailsalonProgram, WindowSurvivesContentNestedFarTooDeep) {
+  if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "could not start Xvfb on any display :71 to :99";
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const fs::path content = dir.path() / "content";
+  fs::copy(kContent, content, fs::copy_options::recursive);
+  std::string deep =
+      R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},)";
+  for (int i = 0; i < 20000; ++i) deep += R"({"name": "L", "children": [)";
+  for (int i = 0; i < 20000; ++i) deep += "]}";
+  deep += R"(, {"name": "list", "components": [{"type": "SpriteRenderer", "sprite": )" + std::string(100000, '[') +
+          R"("red_square")" + std::string(100000, ']') + "}]}]}";
+  std::ofstream(content / "scenes" / "deep.json") << deep;
+  const ProgramRun r = runProgram(dir,
+                                  "--scene deep --frames 10 --content " + quoted(content.string()) + " --settings " +
+                                      quoted((dir.path() / "s.sqlite").string()),
+                                  "",
+                                  "DISPLAY=" + display.name() +
+                                      " SDL_AUDIODRIVER=dummy "
+                                      "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0:fast_unwind_on_malloc=1\"");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("0.000 scene deep"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("objects are nested more than 64 levels deep"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("/objects/2/components/0/sprite: expected a sprite name, got a list"), std::string::npos)
+      << r.out;
 }
 
 }  // namespace

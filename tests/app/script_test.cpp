@@ -93,6 +93,11 @@ TEST(ScriptParser, LinesToCommandsOrErrors) {
       {"tap", "error: expected \"tap NAME\""},
       {"print \"unclosed", "error: unterminated quote"},
       {"load secondScene", "load [secondScene]"},
+      {"load Scene_2-b", "load [Scene_2-b]"},
+      // A scene is a plain name inside the scenes folder.
+      {"load /etc/passwd", "error: load: \"/etc/passwd\" is not a scene name (letters, digits, _ and -)"},
+      {"load ../secondScene", "error: load: \"../secondScene\" is not a scene name (letters, digits, _ and -)"},
+      {"load second Scene", "error: load: \"second Scene\" is not a scene name (letters, digits, _ and -)"},
       {"count Player", "count [Player]"},
       {"screenshot out/shot.png", "screenshot [out/shot.png]"},
       {"state", "state"},

@@ -19,6 +19,7 @@
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "support/empty_scenes.h"
 #include "support/program_runner.h"
 
 namespace decotest {
@@ -48,6 +49,8 @@ class MaskPrefabFolder {
     fs::create_directories(fs::path(path_) / "prefabs", ec);
     fs::create_directories(fs::path(path_) / "sprites", ec);
     fs::create_directories(fs::path(path_) / "sounds", ec);
+    // The scenes it leaves for, empty.
+    fs::copy(fs::path(testsupport::kEmptyScenesFolder) / "scenes", fs::path(path_) / "scenes", ec);
     std::ofstream(fs::path(path_) / "prefabs" / "msk.json")
         << R"({"object": {"name": "msk", "tag": ")" << kDotTag << R"(", "components": [)"
         << R"({"type": "SpriteRenderer"}, {"type": "SpriteMask"},)"
@@ -79,7 +82,7 @@ const char* const kFamilies[] = {"pattern", "expression", "sticker", "diamond", 
 
 DecorationScene::DecorationScene(SceneOptions opts)
     : options(opts),
-      contentFolder(opts.maskPrefab ? maskPrefabFolder() : std::string()),
+      contentFolder(opts.maskPrefab ? maskPrefabFolder() : std::string(testsupport::kEmptyScenesFolder)),
       engine(optionsFor(contentFolder)),
       world(engine.world()) {
   GameManager& gm = GameManager::Instance();

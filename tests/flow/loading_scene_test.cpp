@@ -14,6 +14,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/empty_scenes.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -53,7 +54,7 @@ class LoadingSceneTest : public ::testing::Test {
   }
 
   testsupport::LogCapture log;
-  platform::Engine engine{platform::EngineOptions{}};
+  platform::Engine engine{testsupport::emptyScenesOptions()};
   platform::World& world = engine.world();
   platform::Image* bar = nullptr;
   platform::Text* text = nullptr;

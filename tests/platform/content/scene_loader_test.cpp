@@ -456,6 +456,22 @@ TEST_F(SceneLoaderTest, ChildrenDeeperThanTheLimitAreLeftOutWithOneError) {
   EXPECT_EQ(world.findAny("L64"), nullptr);
 }
 
+// Far deeper than the limit, in objects and in a field's lists: error lines, never a stack overflow.
+TEST_F(SceneLoaderTest, ExtremeNestingIsReportedNotACrash) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < 20000; ++i) text += R"({"name": "L", "children": [)";
+  for (int i = 0; i < 20000; ++i) text += "]}";
+  const std::string deepList = std::string(100000, '[') + std::string(100000, ']');
+  text += R"(, {"name": "Lists", "scale": )" + deepList +
+          R"(, "components": [{"type": "TestContentFields", "steps": )" + deepList + "}]}]}";
+  load("deepest", text);
+  ASSERT_EQ(log.errors.size(), 3u) << testing::PrintToString(log.errors);
+  EXPECT_NE(log.errors[0].find("/children: objects are nested more than 64"), std::string::npos) << log.errors[0];
+  EXPECT_NE(log.errors[1].find("/objects/1/scale: "), std::string::npos) << log.errors[1];
+  EXPECT_NE(log.errors[2].find("/objects/1/components/0/steps/0: "), std::string::npos) << log.errors[2];
+  EXPECT_EQ(world.allObjects().size(), 64u + 1u);
+}
+
 // Every field given every kind of wrong value: errors only, never a crash (this runs under the sanitizers too).
 TEST_F(SceneLoaderTest, WrongValuesEverywhereNeverCrash) {
   const std::vector<std::string> values = {"null",

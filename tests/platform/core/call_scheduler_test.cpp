@@ -14,6 +14,7 @@
 #include "platform/core/sequence.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
+#include "support/empty_scenes.h"
 #include "support/log_capture.h"
 #include "support/recording_component.h"
 #include "support/test_callee.h"
@@ -91,7 +92,7 @@ class InvokeDropped : public testing::TestWithParam<DropCase> {};
 TEST_P(InvokeDropped, WhenItsComponentGoesFirst) {
   LogCapture logs;
   HookLog log;
-  Engine engine{EngineOptions{}};
+  Engine engine{testsupport::emptyScenesOptions()};
   World& w = engine.world();
   TestCallee& doomed = addCallee(w.createObject("Doomed"), "doomed");
   TestCallee& other = addCallee(w.createObject("Other"), "other");
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DropCase{"DeferredObjectDestroy",
                              [](Engine& e, TestCallee& c) { e.world().destroy(c.gameObject()); }},
                     DropCase{"CancelInvokes", [](Engine&, TestCallee& c) { c.cancelInvokes(); }},
-                    DropCase{"SceneLoad", [](Engine& e, TestCallee&) { e.loadSceneNow("no_such_scene"); }}),
+                    DropCase{"SceneLoad", [](Engine& e, TestCallee&) { e.loadSceneNow("emptyScene"); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct SameFrameCase {

@@ -12,6 +12,7 @@
 #include "platform/core/sequence.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
+#include "support/empty_scenes.h"
 #include "support/log_capture.h"
 #include "support/recording_component.h"
 
@@ -182,7 +183,7 @@ TEST_P(SequenceEnd, EndsWithItsComponentOrSceneAndNotBefore) {
   const EndCase& c = GetParam();
   LogCapture logs;
   HookLog log;
-  Engine engine{EngineOptions{}};
+  Engine engine{testsupport::emptyScenesOptions()};
   World& w = engine.world();
   GameObject& o = w.createObject("Owner");
   RecordingComponent& r = addRecorder(o);
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"DeferredDestroyFromInside", [](Engine&, RecordingComponent& r) { r.world().destroy(r.gameObject()); },
                 true, kActed, true},
         EndCase{"StopAllFromInside", [](Engine&, RecordingComponent& r) { r.stopAllSequences(); }, true, kActed, false},
-        EndCase{"SceneLoadFromInside", [](Engine& e, RecordingComponent&) { e.loadSceneNow("no_scene_here"); }, true,
+        EndCase{"SceneLoadFromInside", [](Engine& e, RecordingComponent&) { e.loadSceneNow("emptyScene"); }, true,
                 kActed, true},
         EndCase{
             "DestroyNowFromOutside", [](Engine&, RecordingComponent& r) { r.world().destroyNow(r); }, false, {}, true},
@@ -224,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                 kActed, true},
         EndCase{"StopAllFromOutside", [](Engine&, RecordingComponent& r) { r.stopAllSequences(); }, false, {}, false},
         EndCase{"SceneLoadFromOutside",
-                [](Engine& e, RecordingComponent&) { e.loadSceneNow("no_scene_here"); },
+                [](Engine& e, RecordingComponent&) { e.loadSceneNow("emptyScene"); },
                 false,
                 {},
                 true},
         EndCase{"DeferredSceneLoadFromOutside",
-                [](Engine&, RecordingComponent& r) { r.world().loadScene("no_scene_here"); }, false, kActed, true}),
+                [](Engine&, RecordingComponent& r) { r.world().loadScene("emptyScene"); }, false, kActed, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Sequences, AStoppedSequenceCanBeReplacedFromInsideItself) {

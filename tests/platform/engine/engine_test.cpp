@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/tween/tween_service.h"
 #include "support/log_capture.h"
+#include "support/program_runner.h"
 #include "support/recording_component.h"
 
 namespace {
@@ -28,6 +31,23 @@ using testsupport::RecordingComponent;
 using Lines = std::vector<std::string>;
 
 constexpr double kStep = 1.0 / 60.0;
+
+// A folder with scenes/NAME.json for each entry.
+class SceneFolder {
+ public:
+  explicit SceneFolder(std::initializer_list<std::pair<std::string, std::string>> scenes) {
+    std::filesystem::create_directories(scratch_.path() / "scenes");
+    for (auto& [name, text] : scenes) std::ofstream(scratch_.path() / "scenes" / (name + ".json")) << text;
+  }
+  EngineOptions options() const {
+    EngineOptions o;
+    o.contentDir = scratch_.path().string();
+    return o;
+  }
+
+ private:
+  testsupport::ScratchDir scratch_;
+};
 
 TEST(Hooks, CreationOnAddStartBeforeTheFirstFrameHookThenOneFrameHookPerFrame) {
   HookLog log;
@@ -102,7 +122,8 @@ TEST(Hooks, AComponentEnabledForTheFirstTimeStartsBeforeItsFirstFrameHook) {
 
 TEST(Hooks, ASceneLoadedListenerMayAddAnotherForTheNextLoad) {
   LogCapture logs;
-  Engine engine{EngineOptions{}};
+  const SceneFolder folder({{"one", R"({"objects": []})"}, {"two", R"({"objects": []})"}});
+  Engine engine{folder.options()};
   Lines heard;
   engine.onSceneLoaded([&](const std::string& name) {
     heard.push_back("first " + name);
@@ -151,16 +172,37 @@ TEST(Hooks, WithinAFrameFrameHooksThenSequencesThenScheduledCallsThenTweens) {
 TEST(Handles, DeferredSceneLoadHappensAtTheEndOfTheFrame) {
   LogCapture logs;
   HookLog log;
-  Engine engine{EngineOptions{}};
+  const SceneFolder folder({{"next", R"({"objects": [{"name": "New"}]})"}});
+  Engine engine{folder.options()};
   GameObject& o = engine.world().createObject("Old");
   const CompRef<RecordingComponent> ref(&addRecorder(o));
   engine.runFrame(kStep);
-  ref->on["update"] = [](RecordingComponent& self) { self.world().loadScene("missing_scene"); };
+  ref->on["update"] = [](RecordingComponent& self) { self.world().loadScene("next"); };
   ref->on["destroy"] = [&ref](RecordingComponent&) { EXPECT_TRUE(ref) << "still valid in its own destruction hook"; };
   engine.runFrame(kStep);
   EXPECT_FALSE(ref);
   EXPECT_EQ(log.only("destroy").size(), 1u);
-  EXPECT_EQ(logs.errorsMentioning({"missing_scene"}), 1u);
+  EXPECT_NE(engine.world().find("New"), nullptr);
+  EXPECT_TRUE(logs.errors.empty());
+}
+
+// A scene asked for by a name that is not a plain name, or one that cannot be read, is not a way out of the
+// scene the child is in: one error line, and everything stays.
+TEST(SceneLoads, ABadNameOrAnUnreadableSceneLeavesTheCurrentScene) {
+  const SceneFolder folder({{"home", R"({"objects": [{"name": "Kept"}]})"}, {"broken", "{ not json"}});
+  Engine engine{folder.options()};
+  ASSERT_TRUE(engine.loadSceneNow("home"));
+  for (const std::string name : {"../scenes/home", "/etc/passwd", "home.json", "", "ho me", "absent", "broken"}) {
+    SCOPED_TRACE("scene \"" + name + "\"");
+    LogCapture logs;
+    engine.world().loadScene(name);
+    engine.runFrame(kStep);
+    EXPECT_EQ(engine.world().loadedScenes(), Lines{"home"});
+    EXPECT_NE(engine.world().find("Kept"), nullptr);
+    ASSERT_EQ(logs.errors.size(), 1u);
+    EXPECT_NE(logs.errors[0].find("the current scene stays"), std::string::npos) << logs.errors[0];
+    EXPECT_FALSE(engine.loadSceneNow(name));
+  }
 }
 
 }  // namespace

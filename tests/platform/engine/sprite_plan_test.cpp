@@ -86,6 +86,23 @@ TEST_F(SceneFilePlan, FilesThatDoNotReadPlanNothing) {
             std::vector<std::string>{"round 80x80"});
 }
 
+// Content nested far deeper than any scene needs must not exhaust the stack: the planner stops where the
+// loader does (which reports it), and still plans what lies above.
+TEST_F(SceneFilePlan, DeepNestingPlansWhatTheLoaderWouldLoad) {
+  std::string deepChildren;
+  for (int i = 0; i < 20000; ++i)
+    deepChildren += R"({"name": "L", "components": [{"type": "SpriteRenderer", "sprite": "round"}], "children": [)";
+  for (int i = 0; i < 20000; ++i) deepChildren += "]}";
+  const std::string deepList = std::string(100000, '[') + "\"wide\"" + std::string(100000, ']');
+  const auto wishes = plan(R"({"objects": [)" + deepChildren + R"(,
+    {"name": "list", "scale": )" +
+                           deepList + R"(, "components": [{"type": "Script", "frames": )" + deepList + R"(}]},
+    {"name": "after", "components": [{"type": "SpriteRenderer", "sprite": "wide"}]}]})");
+  ASSERT_EQ(wishes.size(), 64u + 1u);  // the loader's 64 levels, then the object after the deep ones
+  EXPECT_EQ(wishes[63].sprite->name, "round");
+  EXPECT_EQ(wishes[64].sprite->name, "wide");
+}
+
 TEST(WorldPlan, WhatAFrameWouldDrawAtTheSizesDrawn) {
   Engine engine{EngineOptions{}};
   World& world = engine.world();

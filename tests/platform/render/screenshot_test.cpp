@@ -51,4 +51,20 @@ TEST_F(WorldView, ScreenshotWritesThePixelsOrReportsWhy) {
   EXPECT_EQ(log.errorsMentioning({"screenshot", "no_such_folder"}), 1u);
 }
 
+TEST_F(WorldView, AScreenshotThatCannotBeWrittenWholeIsAFailure) {
+  testsupport::LogCapture log;
+  draw();
+  // Every write to a full disk fails, though opening succeeds.
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_FALSE(saveScreenshot(sdl, "/dev/full"));
+    EXPECT_EQ(log.errorsMentioning({"screenshot", "/dev/full"}), 1u);
+  }
+  // A name cut short at a NUL byte would write another file.
+  const testsupport::ScratchDir scratch;
+  const std::string cut = (scratch.path() / "shot").string();
+  EXPECT_FALSE(saveScreenshot(sdl, cut + std::string(1, '\0') + ".png"));
+  EXPECT_FALSE(std::filesystem::exists(cut));
+  EXPECT_EQ(log.errorsMentioning({"screenshot", "NUL"}), 1u);
+}
+
 }  // namespace

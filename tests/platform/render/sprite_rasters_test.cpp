@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/program_runner.h"
 
 namespace {
 
@@ -60,6 +64,40 @@ TEST(SpriteRastersTest, TakingWhatNobodyAskedForMakesItHereAndFailuresSayWhy) {
   const SpriteRasters::Result missing = rasters.take({fixtureSvg("absent"), 48}, "absent");
   EXPECT_EQ(missing.surface, nullptr);
   EXPECT_NE(missing.error.find("cannot read"), std::string::npos) << missing.error;
+}
+
+// Art whose root gives no usable size is refused before the SVG reader sees it (which leaks on such files,
+// or would make a raster of millions of rows); art with a usable size on every attribute it has is drawn.
+TEST(SpriteRastersTest, ArtWithoutAUsableSizeIsRefusedBeforeRasterising) {
+  const testsupport::ScratchDir dir;
+  const std::string shape = R"(><rect width="10" height="10" fill="#f00"/></svg>)";
+  const std::vector<std::pair<std::string, bool>> roots = {
+      {R"(width="-5" height="10")", false},
+      {R"(width="10" height="-5" viewBox="0 0 10 10")", false},  // the reader takes the height as given
+      {R"(viewBox="0 0 0 0")", false},
+      {R"(width="10" height="10" viewBox="0 0 0 0")", false},
+      {R"(width="0" height="0")", false},
+      {R"(width="NaN" height="10")", false},
+      {R"(width="1e9" height="1e9")", false},
+      {R"(width="1" height="100000")", false},  // 48 pixels wide would be 4.8 million rows
+      {"", false},
+      {R"(width="10" height="10")", true},
+      {R"(width="10px" height="20px")", true},
+      {R"(viewBox="0 0 10 10")", true},
+  };
+  int n = 0;
+  for (const auto& [root, drawn] : roots) {
+    SCOPED_TRACE(root);
+    const std::string file = (dir.path() / ("art" + std::to_string(++n) + ".svg")).string();
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" )" << root << shape;
+    const SpriteRasters::Result r = SpriteRasters::rasterise(file, 48, "art");
+    EXPECT_EQ(r.surface != nullptr, drawn) << r.error;
+    if (r.surface) SDL_FreeSurface(r.surface);
+    if (!drawn) {
+      EXPECT_EQ(r.error.rfind("sprite \"art\": \"" + file + "\"", 0), 0u) << r.error;
+      EXPECT_NE(r.error.find("it is drawn empty"), std::string::npos) << r.error;
+    }
+  }
 }
 
 TEST(SpriteRastersTest, ArtOfOneColourComesBackSmallAndTheSame) {

@@ -10,6 +10,7 @@
 
 #include "platform/content/type_registry.h"
 #include "platform/engine/engine.h"
+#include "support/empty_scenes.h"
 #include "support/log_capture.h"
 #include "support/recording_component.h"
 
@@ -89,7 +90,7 @@ TEST(Hooks, AnObjectActivatedLaterGetsItsCreationHookThen) {
 TEST(Hooks, DestructionHookOnDestroyAndOnSceneUnloadButNotForNeverCreatedComponents) {
   LogCapture logs;
   HookLog log;
-  Engine engine{EngineOptions{}};
+  Engine engine{testsupport::emptyScenesOptions()};
   World& w = engine.world();
   addRecorder(w.createObject("Destroyed"));
   addRecorder(w.createObject("Unloaded"));
@@ -101,7 +102,7 @@ TEST(Hooks, DestructionHookOnDestroyAndOnSceneUnloadButNotForNeverCreatedCompone
   EXPECT_TRUE(log.only("destroy").empty());
   engine.runFrame(kStep);
   EXPECT_EQ(log.only("destroy"), Lines{"Destroyed.destroy"});
-  engine.loadSceneNow("empty_scene_for_hook_test");
+  engine.loadSceneNow("emptyScene");
   EXPECT_EQ(log.only("destroy"), (Lines{"Destroyed.destroy", "Unloaded.destroy"}));
   EXPECT_EQ(w.findAny("Sleeping"), nullptr);
 }
@@ -166,7 +167,7 @@ TEST(Handles, DestructionHooksThatMakeObjectsWhileTheWorldGoesAreSafe) {
 TEST(Handles, SceneLoadEmptiesSceneObjectsButKeepsPersistentOnesWithTheirChildren) {
   LogCapture logs;
   HookLog log;
-  Engine engine{EngineOptions{}};
+  Engine engine{testsupport::emptyScenesOptions()};
   World& w = engine.world();
   GameObject& scene = w.createObject("SceneThing");
   GameObject& sceneChild = w.createObject("SceneChild", &scene);
@@ -185,9 +186,9 @@ TEST(Handles, SceneLoadEmptiesSceneObjectsButKeepsPersistentOnesWithTheirChildre
   EXPECT_EQ(movedOut.position(), (platform::Vec3{3, 1, 0}));
   engine.runFrame(kStep);
 
-  engine.loadSceneNow("no_such_scene");
+  engine.loadSceneNow("emptyScene");
 
-  EXPECT_EQ(logs.errorsMentioning({"no_such_scene"}), 1u);
+  EXPECT_TRUE(logs.errors.empty());
   for (auto [name, gone] : {std::pair{"SceneThing", &sceneRef}, std::pair{"SceneChild", &sceneChildRef}})
     EXPECT_FALSE(*gone) << name;
   EXPECT_FALSE(sceneComp);
@@ -199,12 +200,12 @@ TEST(Handles, SceneLoadEmptiesSceneObjectsButKeepsPersistentOnesWithTheirChildre
   EXPECT_EQ(log.only("destroy"), Lines{"SceneChild.destroy"});
   // The new scene is empty but for what was kept.
   EXPECT_EQ(w.allObjects().size(), 3u);
-  EXPECT_EQ(w.loadedScenes(), Lines{"no_such_scene"});
+  EXPECT_EQ(w.loadedScenes(), Lines{"emptyScene"});
 
   // The kept objects go on: frame hooks keep coming, and they survive the next load too.
   engine.runFrame(kStep);
   EXPECT_EQ(log.only("update").back(), "KeptChild.update");
-  engine.loadSceneNow("no_such_scene_either");
+  engine.loadSceneNow("otherScene");
   EXPECT_TRUE(keptComp);
 }
 

@@ -235,6 +235,70 @@ TEST_F(SettingsStoreTest, FailedWriteIsLoggedAndStillReadsBack) {
   expectReopenedHolds({{"before", 1}, {"during", -999}, {"after", 3}});
 }
 
+// What a store opened by a user who cannot write its folder sees, as "consent=1 stars=3 errors=..." (run in a
+// child: root writes anywhere, so a root test process becomes nobody there first). Empty when the folder
+// turned out writable after all.
+std::string openedWithoutWriteAccess(const std::string& path, const fs::path& folder) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    std::string seen;
+    if (access(folder.c_str(), W_OK) != 0) {
+      LogCapture log;
+      SettingsStore store(path);
+      store.setInt("later", 5);  // for this run only
+      seen = "consent=" + std::to_string(store.getInt("Consent_Accepted", 0)) +
+             " stars=" + std::to_string(store.getInt("stars", 0)) +
+             " later=" + std::to_string(store.getInt("later", 0));
+      for (auto& e : log.errors) seen += " | " + e;
+    }
+    const ssize_t written = write(fds[1], seen.data(), seen.size());
+    _exit(written == static_cast<ssize_t>(seen.size()) ? 0 : 2);
+  }
+  close(fds[1]);
+  std::string seen;
+  char buffer[512];
+  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) != 0;)
+    if (got > 0)
+      seen.append(buffer, static_cast<size_t>(got));
+    else if (errno != EINTR)
+      break;
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
+  return seen;
+}
+
+// A store in a folder that cannot be written (a read-only disk, a locked-down profile) still holds the
+// consent and the unlocks; changes last for this run, said once. The file is left as it was.
+TEST_F(SettingsStoreTest, StoreInAReadOnlyFolderKeepsItsValues) {
+  {
+    SettingsStore store(path_);
+    store.setInt("Consent_Accepted", 1);
+    store.setInt("stars", 3);
+  }
+  const std::string readOnly = " | settings: store '" + path_ + "' is read-only; changes last only for this run";
+  for (const bool fileWritable : {true, false}) {
+    SCOPED_TRACE(fileWritable ? "the file itself writable" : "the file read-only too");
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(path_.c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(path_, fileWritable ? fs::perms(0644) : fs::perms(0444));
+    fs::permissions(dir_, fs::perms(0555));
+    const std::string seen = openedWithoutWriteAccess(path_, dir_);
+    fs::permissions(dir_, fs::perms(0755));
+    if (seen.empty()) GTEST_SKIP() << "the folder stays writable here (a file system without permissions?)";
+    EXPECT_EQ(seen, "consent=1 stars=3 later=5" + readOnly);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "only the store is there";
+  fs::permissions(path_, fs::perms(0644));
+  expectReopenedHolds({{"Consent_Accepted", 1}, {"stars", 3}, {"later", -999}});
+}
+
 // A child saves k0, k1, ... and reports each key on a pipe once setInt returned; it is killed
 // mid-stream. Every reported key must read back, and the file must open clean.
 TEST_F(SettingsStoreTest, WriterKilledMidWriteLosesNothingItReported) {
