@@ -22,6 +22,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
+#include "support/empty_scenes.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -92,7 +93,7 @@ class SelectionTest : public ::testing::Test {
   bool responds(const GameObject& o) const { return o.getComponent<PixkitButton>()->enabled(); }
 
   testsupport::LogCapture log;
-  platform::Engine engine{platform::EngineOptions{}};
+  platform::Engine engine{testsupport::emptyScenesOptions()};
   platform::World& world = engine.world();
   GameObject *page0 = nullptr, *page1 = nullptr, *next = nullptr, *back = nullptr;
   platform::ParticleSystem* sparkles = nullptr;

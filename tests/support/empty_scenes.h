@@ -1,6 +1,5 @@
 // A content folder of empty scenes, for tests that load scenes only to see what a load does: "emptyScene",
-// "otherScene" and the game's own "mainScene", "LoadingScene" and "decorationScene" (a scene that cannot be
-// read is not loaded at all).
+// "otherScene" and one of each name the game loads (a scene that cannot be read is not loaded at all).
 #pragma once
 
 #include "platform/engine/engine.h"
