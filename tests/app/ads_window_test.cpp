@@ -7,18 +7,17 @@
 
 #include "support/png_pixels.h"
 #include "support/program_runner.h"
+#include "support/test_ad_colours.h"
 #include "support/virtual_display.h"
 
 namespace {
 
+using testsupport::kAdCloseFace;
+using testsupport::kAdmobBannerFace;
+using testsupport::kFullScreenAdBack;
+using testsupport::kTestBannerBorder;
 using testsupport::near;
 using testsupport::pixelAt;
-using testsupport::Rgb;
-
-constexpr Rgb kAdmobFace{255, 241, 179};
-constexpr Rgb kBannerBorder{70, 70, 90};
-constexpr Rgb kFullScreenBack{46, 46, 64};
-constexpr Rgb kCloseFace{240, 240, 245};
 
 TEST(AdsWindow, TheMenuBannerAndAFullScreenTestAdAreDrawn) {
   if (!testsupport::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
@@ -40,21 +39,21 @@ TEST(AdsWindow, TheMenuBannerAndAFullScreenTestAdAreDrawn) {
   // A standard banner, 320 x 50, in the top-left corner: its border, its face inside, the menu beside it
   // and below it.
   int w = 0, h = 0;
-  EXPECT_TRUE(near(pixelAt(shot("banner.png"), 0, 0, &w, &h), kBannerBorder, 8));
+  EXPECT_TRUE(near(pixelAt(shot("banner.png"), 0, 0, &w, &h), kTestBannerBorder, 8));
   ASSERT_EQ(w, 1200);
   ASSERT_EQ(h, 800);
   for (const auto& [x, y] : {std::pair{6, 6}, {6, 43}, {312, 6}, {312, 43}})
-    EXPECT_TRUE(near(pixelAt(shot("banner.png"), x, y), kAdmobFace, 6)) << x << ", " << y;
-  EXPECT_TRUE(near(pixelAt(shot("banner.png"), 319, 49), kBannerBorder, 8));
+    EXPECT_TRUE(near(pixelAt(shot("banner.png"), x, y), kAdmobBannerFace, 6)) << x << ", " << y;
+  EXPECT_TRUE(near(pixelAt(shot("banner.png"), 319, 49), kTestBannerBorder, 8));
   for (const auto& [x, y] : {std::pair{326, 20}, {20, 56}})
-    EXPECT_FALSE(near(pixelAt(shot("banner.png"), x, y), kAdmobFace, 30)) << x << ", " << y;
+    EXPECT_FALSE(near(pixelAt(shot("banner.png"), x, y), kAdmobBannerFace, 30)) << x << ", " << y;
 
   // The interstitial covers everything, banner spot and menu alike, with its close button at the top right.
   for (const auto& [x, y] : {std::pair{6, 6}, {20, 400}, {600, 760}, {1190, 790}, {300, 150}})
-    EXPECT_TRUE(near(pixelAt(shot("interstitial.png"), x, y), kFullScreenBack, 4)) << x << ", " << y;
-  EXPECT_TRUE(near(pixelAt(shot("interstitial.png"), 1082, 32), kCloseFace, 6));
+    EXPECT_TRUE(near(pixelAt(shot("interstitial.png"), x, y), kFullScreenAdBack, 4)) << x << ", " << y;
+  EXPECT_TRUE(near(pixelAt(shot("interstitial.png"), 1082, 32), kAdCloseFace, 6));
   // Closed by the player, the loading screen is seen again.
-  EXPECT_FALSE(near(pixelAt(shot("closed.png"), 20, 400), kFullScreenBack, 20));
+  EXPECT_FALSE(near(pixelAt(shot("closed.png"), 20, 400), kFullScreenAdBack, 20));
 }
 
 }  // namespace
