@@ -1,7 +1,7 @@
 // Ads in normal play, through the real program and the real content: after consent the menu's banner, the
 // loading screen's interstitial at 80 % while the bar keeps filling, one ad object for the whole run, every
-// request for a child's ads; and locked items that a finished video unlocks for good while a skipped one
-// unlocks nothing.
+// request for a child's ads; locked items that a finished video unlocks for good while a skipped one unlocks
+// nothing; and the star jar's offer, whose finished video fills the gauge.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -195,14 +195,24 @@ print textureColour8
 tap stickerButton8
 wait 0.3
 count stickerMask
+tap starJarBtn
+wait 1.2
+find starOffer
+tap offerVideoBtn
+wait 5.5
+find starOffer
+print starGaugeFill
 )");
   ASSERT_EQ(again.exitCode, 0) << again.stderrText;
   const auto restarted = parsed(again.of("print"));
-  ASSERT_EQ(restarted.size(), 2u);
+  ASSERT_EQ(restarted.size(), 3u);
   EXPECT_TRUE(component(restarted[0], "Mervane_Canvas").is_null());
   EXPECT_EQ(component(restarted[0], "Button")["interactable"], true);
   EXPECT_EQ(component(restarted[1], "PixkitButton")["enabled"], true);
   EXPECT_EQ(again.of("count"), std::vector<std::string>{"stickerMask 1"});
+  // The star jar's offer: a finished video closes it and fills the star gauge by a third.
+  EXPECT_EQ(again.of("find"), (std::vector<std::string>{"starOffer true", "starOffer false"}));
+  EXPECT_NEAR(component(restarted[2], "Image")["fillAmount"].get<double>(), 0.3, 1e-4);
   EXPECT_TRUE(again.of("error").empty()) << again.of("error").front();
 }
 
