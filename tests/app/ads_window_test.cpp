@@ -26,12 +26,13 @@ TEST(AdsWindow, TheMenuBannerAndAFullScreenTestAdAreDrawn) {
   testsupport::ScratchDir dir;
   const auto shot = [&](const char* name) { return (dir.path() / name).string(); };
   // The banner is asked for 4.1 s after the menu opens and loads a second later; the interstitial opens 4 s
-  // into the loading screen, and in a window it stays until the player closes it.
+  // into the loading screen, and in a window it is still there when its 2 s are long over: it stays until the
+  // player closes it.
   const std::string script = "setting Consent_Accepted 1\nwait 5.6\nscreenshot " + shot("banner.png") +
-                             "\ntap playBtn\nwait 4.8\nscreenshot " + shot("interstitial.png") +
+                             "\ntap playBtn\nwait 6.8\nscreenshot " + shot("interstitial.png") +
                              "\nads close\nwait 0.3\nscreenshot " + shot("closed.png") + "\n";
   const auto run =
-      testsupport::runNailsalon({"--settings", (dir.path() / "s.sqlite").string(), "--frames", "780", "--script", "-"},
+      testsupport::runNailsalon({"--settings", (dir.path() / "s.sqlite").string(), "--frames", "900", "--script", "-"},
                                 script, {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   EXPECT_TRUE(run.of("error").empty()) << run.of("error").front();
@@ -52,7 +53,7 @@ TEST(AdsWindow, TheMenuBannerAndAFullScreenTestAdAreDrawn) {
   for (const auto& [x, y] : {std::pair{6, 6}, {20, 400}, {600, 760}, {1190, 790}, {300, 150}})
     EXPECT_TRUE(near(pixelAt(shot("interstitial.png"), x, y), kFullScreenAdBack, 4)) << x << ", " << y;
   EXPECT_TRUE(near(pixelAt(shot("interstitial.png"), 1082, 32), kAdCloseFace, 6));
-  // Closed by the player, the loading screen is seen again.
+  // Closed by the player: the salon, which opened under it, is seen.
   EXPECT_FALSE(near(pixelAt(shot("closed.png"), 20, 400), kFullScreenAdBack, 20));
 }
 
