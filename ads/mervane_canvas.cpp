@@ -16,6 +16,9 @@ void Mervane_Canvas::start() {
     return;
   }
   if (auto* button = myButton.get()) {
+    // A locked item only offers the video: its own actions wait until the unlock gives them back.
+    heldActions_ = std::move(button->onClick);
+    button->onClick.clear();
     // Through a handle: a press after this component has gone does nothing.
     platform::CompRef<Mervane_Canvas> self = this;
     button->addListener([self] {
@@ -42,8 +45,11 @@ void Mervane_Canvas::onVideoFinished() {
 }
 
 void Mervane_Canvas::unlock() {
-  // The button's own listeners from the content stay; only the ad listener this component added goes.
-  if (auto* button = myButton.get()) button->removeAllListeners();
+  // Only the ad listener this component added goes; the content's actions are back.
+  if (auto* button = myButton.get()) {
+    button->removeAllListeners();
+    if (!heldActions_.empty()) button->onClick = std::move(heldActions_);
+  }
   world().destroy(*this);
   if (auto* icon = videoIcon.get()) world().destroy(*icon);
   if (auto* button = myButton.get()) button->interactable = true;

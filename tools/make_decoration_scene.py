@@ -324,6 +324,93 @@ def panels():
     return canvas
 
 
+# ------------------------------------------------------------------ rewarded items (a video is the price)
+# A few tray items, the last texture swatch and the star gauge cost a rewarded video. Their art is made by
+# tools/make_decoration_ad_art.py; the names of the locked objects are their unlock keys in the settings.
+LOCKED_TRAY_ITEMS = ["patternButton6", "expressionButton6", "stickerButton8", "diamondButton4"]
+LOCKED_SWATCH = "textureColour8"
+
+
+def find_object(root, name):
+    if root["name"] == name:
+        return root
+    for child in root.get("children", []):
+        hit = find_object(child, name)
+        if hit:
+            return hit
+    return None
+
+
+def lock_tray_items(canvas):
+    """Locked tray items: greyed with a padlock until a video is ready, then a film badge; the item's own
+    action comes with the unlock."""
+    for name in LOCKED_TRAY_ITEMS:
+        slot = find_object(canvas, name)
+        button = next(c for c in slot["components"] if c["type"] == "Button")
+        button["interactable"] = False
+        slot["components"].append({"type": "Mervane_Canvas", "videoIcon": f"{name}_video", "lockIcon": "lock_icon"})
+        slot.setdefault("children", []).append(obj(f"{name}_video", (20, 20, 0), comps=[
+            rect(34, 34), {"type": "Image", "sprite": "video_icon", "raycastTarget": False}]))
+    return canvas
+
+
+def lock_swatch(bank):
+    """The last texture swatch is a locked sprite item: pale with a padlock, pressed with no video ready it
+    pops a bubble asking for one; a finished video makes it a swatch like the others."""
+    swatch = find_object(bank, LOCKED_SWATCH)
+    for c in swatch["components"]:
+        if c["type"] == "SpriteRenderer":
+            c["color"] = "#ffffff8c"
+        if c["type"] == "PixkitButton":
+            c["enabled"] = False
+    swatch["components"] += [
+        collider(SWATCH, SWATCH),
+        {"type": "Mervane_Rewaded_vieo_Pixkit_final", "lockIcon": "lock_icon",
+         "RewardedPopUp": f"{LOCKED_SWATCH}_pop", "videoIcon": f"{LOCKED_SWATCH}_video"}]
+    pop_keys = [{"time": 0, "scale": [0, 0]}, {"time": 0.15, "scale": [1.15, 1.15]}, {"time": 0.3, "scale": [1, 1]},
+                {"time": 1.4, "scale": [1, 1]}, {"time": 1.6, "scale": [0, 0]}]
+    swatch["children"] = [
+        obj(f"{LOCKED_SWATCH}_video", (0.36, 0.36, -0.05), comps=[sprite("video_icon", 43)]),
+        # Above the swatch and inside the view's right edge.
+        obj(f"{LOCKED_SWATCH}_pop", (-0.35, 1.25, -0.1), scale=(0, 0), comps=[
+            sprite("reward_pop", 44),
+            {"type": "Animator", "enabled": False, "defaultState": "idle", "states": [
+                {"name": "idle", "keys": [{"time": 0, "scale": [0, 0]}]},
+                {"name": "RewardedPop", "keys": pop_keys}]}])]
+    return bank
+
+
+def reward_offer():
+    """The star jar: it opens an offer of a video that fills the star gauge beside it by a third."""
+    gauge = obj("starGauge", (318, 256, 0), comps=[
+        rect(100, 30), {"type": "Image", "sprite": "star_gauge_back", "raycastTarget": False}], children=[
+        obj("starGaugeFill", comps=[rect(100, 30), {"type": "Image", "sprite": "star_gauge_fill", "filled": True,
+                                                     "fillAmount": 0, "raycastTarget": False}])])
+    jar = obj("starJarBtn", (408, 256, 0), comps=[
+        rect(72, 72), {"type": "Image", "sprite": "star_jar_button"},
+        {"type": "Button", "onClick": [{"target": "offerVideoBtn", "op": "clickOnAdButton"}]}])
+    play = obj("offerVideoBtn", (0, -12, 0), comps=[
+        rect(180, 139), {"type": "Image", "sprite": "offer_video_button"},
+        {"type": "Button", "onClick": [{"target": "offerVideoBtn", "op": "Show_Mediation_Rewarded_Ad"}]},
+        {"type": "Mervane_Rewarded_Canvas", "dialogues": "starOffer", "timeOfCustomer": "starGaugeFill"}])
+    close = obj("offerCloseBtn", (150, 108, 0), comps=[
+        rect(64, 64), {"type": "Image", "sprite": "offer_close_button"},
+        {"type": "Button", "onClick": [{"target": "offerVideoBtn", "op": "clickOnCRossButton"}]}])
+    dialog = obj("starOffer", active=False, comps=[rect(900, 600), {"type": "ModalOverlay"}], children=[
+        obj("starOfferDim", comps=[rect(900, 600), {"type": "Image", "sprite": "white_square", "color": "#2a1030b0"}]),
+        obj("starOfferCard", comps=[rect(360, 277), {"type": "Image", "sprite": "offer_card"}]),
+        obj("starOfferJar", (-118, 84, 0), comps=[
+            rect(70, 70), {"type": "Image", "sprite": "star_jar_button", "raycastTarget": False}]),
+        play, close])
+    return obj("rewardCanvas", comps=[{"type": "Canvas", "referenceResolution": [900, 600], "sortingOrder": 20}],
+               children=[gauge, jar, dialog])
+
+
+def ad_sprite_sizes():
+    return {"video_icon": {"size": [0.5, 0.5]}, "lock_icon": {"size": [0.5, 0.5]},
+            "reward_pop": {"size": [1.6, 1.5], "pivot": [0.5, 0.04]}}
+
+
 def burst(name, art, pos, seed):
     return obj(name, pos, comps=[{"type": "ParticleSystem", "sprite": art, "startSize": 0.3, "lifetime": 1.2,
                                   "rate": 0, "burstCount": 36, "speed": 2.2, "radius": 0.4, "duration": 1.2,
@@ -383,14 +470,15 @@ def scene():
         next_customer_button(),
         hand_looks(),
         step_hints(),
-        swatch_bank(),
-        panels(),
+        lock_swatch(swatch_bank()),
+        lock_tray_items(panels()),
         burst("afterSpirit_P (5)", "sparkle_gold", (0, 0.5, -4), 5),
         burst("afterShower_P", "sparkle_pink", (0, -1.1, -4), 6),
         audio("clickingSound", "click"),
         audio("awesomeSound", "fanfare"),
         audio("snapShotSound", "shutter"),
         *callouts,
+        reward_offer(),
     ]
     return {"generatedBy": GENERATED_BY, "objects": objects}
 
@@ -436,6 +524,7 @@ def sprite_sizes():
         sizes[f"texture_swatch_{i}"] = {"size": [SWATCH, SWATCH]}
     # Drawn by tools/make_flow_art.py like the round buttons above.
     sizes["next_customer_button"] = {"size": [2.0, 2.0]}
+    sizes.update(ad_sprite_sizes())
     return sizes
 
 

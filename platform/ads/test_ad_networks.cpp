@@ -351,36 +351,42 @@ class TestAdmob final : public AdmobNetwork {
 
 // ---- FB ------------------------------------------------------------------------------------------------
 
-class TestFbAdView final : public FbAdView, public std::enable_shared_from_this<TestFbAdView> {
- public:
-  explicit TestFbAdView(std::weak_ptr<Core> core) {
+// What FB's banner, interstitial and rewarded video share: the object they are registered with, and one
+// load at a time whose answer reaches the ad only while someone holds it and it has not gone silent.
+class TestFbAd {
+ protected:
+  explicit TestFbAd(std::weak_ptr<Core> core) {
     state_.core = std::move(core);
     state_.network = AdNetworkId::FB;
   }
-  void registerGameObject(const GameObject* object) override {
+  void registerWith(const GameObject* object) {
     state_.registered = true;
     state_.registeredObject = object;
   }
-  void loadAd() override {
-    auto c = state_.core.lock();
-    if (!c || state_.disposed || state_.loading) return;
-    state_.loading = true;
-    std::weak_ptr<TestFbAdView> self = shared_from_this();
-    c->load(AdNetworkId::FB, AdFormat::Banner, c->fbChildDirected, [self](bool ok, const std::string& message) {
+  template <class Ad>
+  static void startLoad(Ad& ad, AdFormat format, void (Ad::*answered)(bool ok, const std::string& message)) {
+    AdState& state = ad.state_;
+    auto c = state.core.lock();
+    if (!c || state.disposed || state.loading) return;
+    state.loading = true;
+    std::weak_ptr<Ad> self = ad.shared_from_this();
+    c->load(AdNetworkId::FB, format, c->fbChildDirected, [self, answered](bool ok, const std::string& message) {
       auto me = self.lock();
       if (!me) return;
       me->state_.loading = false;
       if (me->state_.silent()) return;
       me->state_.loaded = ok;
-      if (!ok) {
-        me->AdViewDidFailWithError.raise(message);
-        return;
-      }
-      me->AdViewDidLoad.raise();
-      // A banner on screen logs its impression once it is shown.
-      if (me->shown_) me->AdViewWillLogImpression.raise();
+      ((*me).*answered)(ok, message);
     });
   }
+  AdState state_;
+};
+
+class TestFbAdView final : public FbAdView, public TestFbAd, public std::enable_shared_from_this<TestFbAdView> {
+ public:
+  explicit TestFbAdView(std::weak_ptr<Core> core) : TestFbAd(std::move(core)) {}
+  void registerGameObject(const GameObject* object) override { registerWith(object); }
+  void loadAd() override { startLoad(*this, AdFormat::Banner, &TestFbAdView::answered); }
   void show(FbAdPosition position) override {
     if (state_.disposed) return;
     position_ = position;
@@ -394,38 +400,28 @@ class TestFbAdView final : public FbAdView, public std::enable_shared_from_this<
   }
 
  private:
-  AdState state_;
+  void answered(bool ok, const std::string& message) {
+    if (!ok) {
+      AdViewDidFailWithError.raise(message);
+      return;
+    }
+    AdViewDidLoad.raise();
+    // A banner on screen logs its impression once it is shown.
+    if (shown_) AdViewWillLogImpression.raise();
+  }
   FbAdPosition position_ = FbAdPosition::TOP;
   bool shown_ = false;
 };
 
 // FB's interstitial and rewarded video differ only in their notices.
 template <class Base, AdFormat Format>
-class TestFbFullScreen final : public Base, public std::enable_shared_from_this<TestFbFullScreen<Base, Format>> {
+class TestFbFullScreen final : public Base,
+                               public TestFbAd,
+                               public std::enable_shared_from_this<TestFbFullScreen<Base, Format>> {
  public:
-  explicit TestFbFullScreen(std::weak_ptr<Core> core) {
-    state_.core = std::move(core);
-    state_.network = AdNetworkId::FB;
-  }
-  void registerGameObject(const GameObject* object) override {
-    state_.registered = true;
-    state_.registeredObject = object;
-  }
-  void loadAd() override {
-    auto c = state_.core.lock();
-    if (!c || state_.disposed || state_.loading) return;
-    state_.loading = true;
-    auto self = this->shared_from_this();
-    c->load(AdNetworkId::FB, Format, c->fbChildDirected, [self](bool ok, const std::string& message) {
-      self->state_.loading = false;
-      if (self->state_.silent()) return;
-      self->state_.loaded = ok;
-      if (ok)
-        self->didLoad().raise();
-      else
-        self->didFail().raise(message);
-    });
-  }
+  explicit TestFbFullScreen(std::weak_ptr<Core> core) : TestFbAd(std::move(core)) {}
+  void registerGameObject(const GameObject* object) override { registerWith(object); }
+  void loadAd() override { startLoad(*this, Format, &TestFbFullScreen::answered); }
   void show() override {
     auto c = state_.core.lock();
     if (!c || !state_.loaded || state_.disposed) return;
@@ -452,6 +448,12 @@ class TestFbFullScreen final : public Base, public std::enable_shared_from_this<
   void dispose() override { state_.disposed = true; }
 
  private:
+  void answered(bool ok, const std::string& message) {
+    if (ok)
+      didLoad().raise();
+    else
+      didFail().raise(message);
+  }
   AdNotice<>& didLoad() {
     if constexpr (Format == AdFormat::Interstitial)
       return this->InterstitialAdDidLoad;
@@ -476,7 +478,6 @@ class TestFbFullScreen final : public Base, public std::enable_shared_from_this<
     else
       return this->RewardedVideoAdDidClose;
   }
-  AdState state_;
 };
 
 class TestFb final : public FbNetwork {

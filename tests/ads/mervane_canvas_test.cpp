@@ -20,6 +20,7 @@
 #include "platform/settings/settings_store.h"
 #include "platform/ui/image.h"
 #include "support/log_capture.h"
+#include "support/test_callee.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class MervaneCanvasTest : public ::testing::Test {
     platform::registerPlatformTypes();
     game::registerGameTypes();
   }
-  // A locked item: a button whose own action counts presses, and its video icon.
+  // A locked item: a button and its video icon.
   Mervane_Canvas& makeItem(const std::string& name, bool interactable = false) {
     auto& o = world.createObject(name);
     auto& button = o.addComponent<platform::Button>();
@@ -137,6 +138,28 @@ TEST_P(VidoraResultTest, OnlyAFinishedVideoUnlocksAndWrites) {
 INSTANTIATE_TEST_SUITE_P(Results, VidoraResultTest,
                          ::testing::Values(ResultCase{false, -1, true}, ResultCase{false, 2, false},
                                            ResultCase{true, -1, false}));
+
+TEST_F(MervaneCanvasTest, ALockedPressOnlyOffersTheVideoAndTheUnlockGivesBackTheItemsOwnAction) {
+  onlyVidora();
+  auto& controller = world.createObject("controller");
+  int applied = 0;
+  testsupport::addCallee(controller, "controller").whenCalled = [&applied] { ++applied; };
+  auto& item = makeItem("sticker_8");
+  const platform::CompRef<Mervane_Canvas> ref = &item;
+  auto& button = buttonOf("sticker_8", world);
+  button.onClick.push_back({&controller, "controller", "noArg", {}});
+  seconds(1.1);
+  ASSERT_TRUE(button.interactable);
+  button.click();
+  frames(1);
+  EXPECT_EQ(applied, 0) << "the locked item gave itself away with the video";
+  ASSERT_TRUE(ads.fullScreen().has_value());
+  seconds(5.1);
+  ASSERT_FALSE(ref.get());
+  button.click();
+  EXPECT_EQ(applied, 1);
+  EXPECT_FALSE(ads.fullScreen().has_value()) << "an unlocked item shows no more videos";
+}
 
 TEST_F(MervaneCanvasTest, AnUnlockLastsAcrossSceneVisitsAndRestarts) {
   const auto dir = std::filesystem::path(::testing::TempDir()) / "nailsalon_unlocks";

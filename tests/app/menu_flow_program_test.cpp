@@ -52,8 +52,13 @@ TEST(MenuFlowProgram, FirstRunAsksConsentOnceThenPlaysThroughTheLoadingScreen) {
   const std::string settings = (dir.path() / "settings.sqlite").string();
   const std::vector<std::string> args = {"--headless", "--settings", settings, "--script", "-"};
   // The same script meets the same number: read it once, then type it in a second run.
-  const auto look = runNailsalon(args, kUpToTheGate);
+  const auto look = runNailsalon(args, std::string(kUpToTheGate) + "wait 5\nstate\n");
   ASSERT_EQ(look.exitCode, 0) << look.stderrText;
+  // Until a grown-up agrees, no ad object exists and no network is asked for anything.
+  ASSERT_EQ(look.of("state").size(), 1u);
+  const auto waiting = nlohmann::json::parse(look.of("state")[0]);
+  EXPECT_TRUE(waiting["MervaneAds"]["instance"].is_null());
+  EXPECT_EQ(waiting["ads"]["requests"], nlohmann::json::array());
   const int number = gateNumber(look);
   ASSERT_GE(number, 10) << (look.of("print").empty() ? "no print" : look.of("print").back());
   EXPECT_EQ(look.of("setting"), (std::vector<std::string>{"Consent_Accepted none", "Consent_Accepted none"}))
@@ -89,6 +94,10 @@ TEST(MenuFlowProgram, FirstRunAsksConsentOnceThenPlaysThroughTheLoadingScreen) {
   // The interstitial log once at 80 % (about 4 s in), then the load line once, then the scene.
   EXPECT_EQ(first.countContaining("Google Interstitial Showed"), 1);
   EXPECT_NEAR(first.timeOf("Google Interstitial Showed") - loading, 4.0, 0.03);
+  // The ad object came with the consent, so the interstitial really shows, and closes by itself.
+  EXPECT_EQ(first.countContaining("log.info HandleAdOpened event received"), 1);
+  EXPECT_EQ(first.countContaining("log.info HandleAdClosed event received"), 1);
+  EXPECT_NEAR(first.timeOf("HandleAdOpened event received"), first.timeOf("Google Interstitial Showed"), 0.02);
   EXPECT_EQ(first.countContaining(".....................Loading The Desired Scene....................."), 1);
   const double loadLine = first.timeOf("Loading The Desired Scene");
   EXPECT_NEAR(loadLine - loading, 5.0, 0.05);

@@ -84,6 +84,17 @@ TEST(PlaythroughProgram, FiveNailsThePhotoAndHome) {
   EXPECT_FALSE(hand["active"].get<bool>());
   EXPECT_GT(hand["children"].get<int>(), 100) << "the hand keeps its nails, decorations and paint";
   EXPECT_EQ(run.of("find").back(), "zoomed_Object false");
+
+  // Ads on the way: the loading screen's interstitial and one on each of the four nails that reached the
+  // patterns tray, each opened and closed once; the four locked tray items each loaded an FB video and heard
+  // the one shared Admob load; nothing failed, and every request asked for a child's ads.
+  EXPECT_EQ(run.countContaining("log.info HandleAdOpened event received"), 5);
+  EXPECT_EQ(run.countContaining("log.info HandleAdClosed event received"), 5);
+  EXPECT_EQ(run.countContaining("log.info RewardedVideo ad loaded."), 4);
+  EXPECT_EQ(run.countContaining("log.info HandleRewardBasedVideoLoaded event received"), 4);
+  EXPECT_EQ(run.countContaining("fail"), 0);
+  ASSERT_GE(last["ads"]["requests"].size(), 8u);
+  for (const auto& r : last["ads"]["requests"]) EXPECT_EQ(r["childDirected"], true) << r.dump();
 }
 
 // --- Painting with the first press ---------------------------------------------------------------

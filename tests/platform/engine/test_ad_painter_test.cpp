@@ -14,6 +14,7 @@
 
 #include "platform/ads/test_ad_networks.h"
 #include "support/software_view.h"
+#include "support/test_ad_colours.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ using testsupport::Rgb;
 using testsupport::SoftwareView;
 
 constexpr Rgb kBackground{0, 0, 0};
-constexpr Rgb kBorder{70, 70, 90};
-constexpr Rgb kAdmobFace{255, 241, 179};
-constexpr Rgb kFbFace{206, 224, 255};
-constexpr Rgb kFullScreen{46, 46, 64};
-constexpr Rgb kCloseFace{240, 240, 245};
+constexpr Rgb kBorder = testsupport::kTestBannerBorder;
+constexpr Rgb kAdmobFace = testsupport::kAdmobBannerFace;
+constexpr Rgb kFbFace = testsupport::kFbBannerFace;
+constexpr Rgb kFullScreen = testsupport::kFullScreenAdBack;
+constexpr Rgb kCloseFace = testsupport::kAdCloseFace;
 
 void frames(Engine& engine, int n) {
   for (int i = 0; i < n; ++i) engine.runFrame(1.0 / 60);
