@@ -16,9 +16,6 @@ void Mervane_Canvas::start() {
     return;
   }
   if (auto* button = myButton.get()) {
-    // A locked item only offers the video: its own actions wait until the unlock gives them back.
-    heldActions_ = std::move(button->onClick);
-    button->onClick.clear();
     // Through a handle: a press after this component has gone does nothing.
     platform::CompRef<Mervane_Canvas> self = this;
     button->addListener([self] {
@@ -45,11 +42,8 @@ void Mervane_Canvas::onVideoFinished() {
 }
 
 void Mervane_Canvas::unlock() {
-  // Only the ad listener this component added goes; the content's actions are back.
-  if (auto* button = myButton.get()) {
-    button->removeAllListeners();
-    if (!heldActions_.empty()) button->onClick = std::move(heldActions_);
-  }
+  // The button's own listeners from the content stay; only the ad listener this component added goes.
+  if (auto* button = myButton.get()) button->removeAllListeners();
   world().destroy(*this);
   if (auto* icon = videoIcon.get()) world().destroy(*icon);
   if (auto* button = myButton.get()) button->interactable = true;

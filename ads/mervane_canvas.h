@@ -1,10 +1,7 @@
 // A locked item on a UI button: pressable while some network has a rewarded video ready, it shows one when
 // pressed, and a Vidora video watched to the end unlocks the item for good (settings key: the object's
-// name). While locked a press does nothing but offer the video: the button's own actions are held back
-// until the unlock, and from then on the button works with them like any other.
+// name). Once unlocked the component and the video icon are gone and the button keeps its own actions.
 #pragma once
-
-#include <vector>
 
 #include "ads/rewarded_video_offer.h"
 #include "platform/content/assets.h"
@@ -32,7 +29,4 @@ class Mervane_Canvas : public RewardedVideoOffer {
 
  private:
   void unlock();
-
-  // The button's content actions, held back while the item is locked.
-  std::vector<platform::ButtonListener> heldActions_;
 };

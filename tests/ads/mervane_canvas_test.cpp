@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Results, VidoraResultTest,
                          ::testing::Values(ResultCase{false, -1, true}, ResultCase{false, 2, false},
                                            ResultCase{true, -1, false}));
 
-TEST_F(MervaneCanvasTest, ALockedPressOnlyOffersTheVideoAndTheUnlockGivesBackTheItemsOwnAction) {
+TEST_F(MervaneCanvasTest, APressShowsTheVideoBesideTheButtonsOwnActionsAndAnUnlockedOneShowsNoMore) {
   onlyVidora();
   auto& controller = world.createObject("controller");
   int applied = 0;
@@ -152,12 +152,12 @@ TEST_F(MervaneCanvasTest, ALockedPressOnlyOffersTheVideoAndTheUnlockGivesBackThe
   ASSERT_TRUE(button.interactable);
   button.click();
   frames(1);
-  EXPECT_EQ(applied, 0) << "the locked item gave itself away with the video";
+  EXPECT_EQ(applied, 1) << "the content's own action runs beside the video";
   ASSERT_TRUE(ads.fullScreen().has_value());
   seconds(5.1);
   ASSERT_FALSE(ref.get());
   button.click();
-  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(applied, 2);
   EXPECT_FALSE(ads.fullScreen().has_value()) << "an unlocked item shows no more videos";
 }
 

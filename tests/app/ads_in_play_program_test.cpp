@@ -176,9 +176,9 @@ print textureColour8
   EXPECT_EQ(prints[1]["children"], 1) << "the video badge is gone, the pop-up stays";
 
   // A skipped video (`ads close` found it open, or an error line would say so): still locked, nothing
-  // written, nothing placed.
+  // written; the press still ran the sticker's own action beside the video.
   EXPECT_EQ(component(prints[2], "Mervane_Canvas").is_object(), true);
-  EXPECT_EQ(run.of("count"), std::vector<std::string>{"stickerMask 0"});
+  EXPECT_EQ(run.of("count"), std::vector<std::string>{"stickerMask 1"});
   // A finished one: the sticker is unlocked and remembered, its badge gone.
   EXPECT_EQ(run.of("setting"), (std::vector<std::string>{"textureColour8 none", "textureColour8 1",
                                                          "stickerButton8 none", "stickerButton8 1"}));
