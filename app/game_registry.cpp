@@ -8,12 +8,15 @@
 #include "decoration/decoration_scene_script.h"
 #include "flow/bg_sound_script.h"
 #include "flow/game_manager.h"
+#include "flow/grown_ups_corner.h"
 #include "flow/loading_scene.h"
 #include "flow/main_scene_script.h"
 #include "flow/parental_gate.h"
+#include "interaction/camera_switch_watch.h"
 #include "interaction/drag.h"
 #include "interaction/drag_texture.h"
 #include "interaction/mask_script.h"
+#include "interaction/mobile_camera_script.h"
 #include "interaction/pixkit_button.h"
 #include "interaction/step_hint.h"
 #include "platform/content/type_registry.h"
@@ -113,6 +116,9 @@ void registerGameTypes() {
   types.add<Mask_Script>("Mask_Script");
   types.add<Drag_Texture>("Drag_Texture");
   types.add<StepHint>("StepHint");
+  types.add<mobileCameraScript>("mobileCameraScript");
+  types.add<cameraSwitchWatch>("cameraSwitchWatch");
+  types.add<grownUpsCornerScript>("grownUpsCornerScript");
 }
 
 nlohmann::ordered_json reportGameState() {

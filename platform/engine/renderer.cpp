@@ -15,7 +15,9 @@
 #include "platform/render/text_textures.h"
 #include "platform/render/world_painter.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/raw_image_textures.h"
+#include "platform/ui/ui_geometry.h"
 #include "platform/ui/ui_painter.h"
 
 namespace platform {
@@ -129,7 +131,12 @@ void Renderer::draw(World& world) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  if (camera) paintWorld(ctx, world, *camera);
+  if (camera) {
+    std::vector<WorldLayer> layers;
+    for (const Canvas* canvas : canvasesInDrawOrder(world))
+      if (canvas->inWorld()) layers.push_back({canvas->sortingOrder, [&ctx, canvas] { paintCanvas(ctx, *canvas); }});
+    paintWorld(ctx, world, *camera, layers);
+  }
   paintCanvases(ctx, world);
   // The test ads lie above the game, as a network's views lie above a phone game's.
   if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) paintTestAds(ctx, *ads);
