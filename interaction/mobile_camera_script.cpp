@@ -40,6 +40,11 @@ void mobileCameraScript::update() {
   }
 }
 
+void mobileCameraScript::onDestroy() {
+  camAvailable = false;
+  cameraTexture.reset();
+}
+
 void mobileCameraScript::describeState(nlohmann::ordered_json& out) const {
   out["camAvailable"] = camAvailable;
   out["cameraPlaying"] = cameraTexture && cameraTexture->isPlaying();

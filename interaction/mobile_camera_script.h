@@ -19,6 +19,8 @@ class mobileCameraScript : public platform::Component {
 
   void start() override;
   void update() override;
+  // The picture goes with the component: the device closes and every picture is forgotten at once.
+  void onDestroy() override;
   void describeState(nlohmann::ordered_json& out) const override;
 
   bool isCamAvailable() const { return camAvailable; }
