@@ -15,12 +15,23 @@ struct CameraDevice {
   bool isFrontFacing = false;
 };
 
-// One picture: RGB, three bytes a pixel, rows from the top, `stride` bytes apart.
+// One picture in YUV 4:2:0 (I420): a luma plane of width x height bytes, then the U and V planes at half
+// the width and height (rounded up), rows from the top. It is half the size of RGB, and graphics cards turn
+// it into colour as they draw, so neither the capture thread nor the upload converts anything.
 struct CameraFrame {
-  int width = 0, height = 0, stride = 0;
-  const uint8_t* rgb = nullptr;
+  int width = 0, height = 0;
+  const uint8_t* y = nullptr;
+  const uint8_t* u = nullptr;
+  const uint8_t* v = nullptr;
+  int yPitch = 0, uvPitch = 0;
   uint64_t sequence = 0;  // one more for every picture the camera delivered
 };
+
+// Bytes of a packed I420 picture: the luma plane, then U, then V.
+inline size_t i420Bytes(int width, int height) {
+  const size_t cw = size_t(width + 1) / 2, ch = size_t(height + 1) / 2;
+  return size_t(width) * size_t(height) + 2 * cw * ch;
+}
 
 // A live camera picture. Width and height are what the camera delivers (until its first picture, the size
 // asked for); draw it flipped and rotated as the two video* values say.

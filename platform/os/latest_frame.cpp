@@ -17,7 +17,7 @@ uint8_t* LatestFrame::beginWrite(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   write_.width = width;
   write_.height = height;
-  write_.bytes.resize(size_t(width) * size_t(height) * 3);
+  write_.bytes.resize(i420Bytes(width, height));
   return write_.bytes.data();
 }
 
@@ -35,7 +35,10 @@ bool LatestFrame::takeNewer(uint64_t seen, CameraFrame& out) {
     if (ready_.sequence > read_.sequence) std::swap(ready_, read_);
   }
   if (read_.sequence == 0 || read_.sequence <= seen || read_.bytes.empty()) return false;
-  out = {read_.width, read_.height, read_.width * 3, read_.bytes.data(), read_.sequence};
+  const int w = read_.width, h = read_.height, cw = (w + 1) / 2, ch = (h + 1) / 2;
+  const uint8_t* y = read_.bytes.data();
+  out = {
+      w, h, y, y + size_t(w) * size_t(h), y + size_t(w) * size_t(h) + size_t(cw) * size_t(ch), w, cw, read_.sequence};
   return true;
 }
 

@@ -13,7 +13,7 @@ namespace platform {
 
 class LatestFrame {
  public:
-  // Writer: a buffer for a picture of this size (three bytes a pixel, rows packed), to fill and publish.
+  // Writer: a buffer for a packed I420 picture of this size (i420Bytes), to fill and publish.
   uint8_t* beginWrite(int width, int height);
   void publish();
   // Reader: the newest picture if it is newer than `seen`; its pixels stay put until the next call.

@@ -51,6 +51,25 @@ long nodeNumber(const std::string& path) {
 
 }  // namespace
 
+size_t v4l2I420Bytes(int stride, int height) {
+  const size_t ch = size_t(height + 1) / 2, cs = size_t(stride + 1) / 2;
+  return size_t(stride) * size_t(height) + 2 * cs * ch;
+}
+
+void v4l2CopyI420(const uint8_t* src, int stride, int width, int height, uint8_t* dst) {
+  const int cw = (width + 1) / 2, ch = (height + 1) / 2, cs = (stride + 1) / 2;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(dst + size_t(y) * size_t(width), src + size_t(y) * size_t(stride), size_t(width));
+  const uint8_t* srcU = src + size_t(stride) * size_t(height);
+  const uint8_t* srcV = srcU + size_t(cs) * size_t(ch);
+  uint8_t* dstU = dst + size_t(width) * size_t(height);
+  uint8_t* dstV = dstU + size_t(cw) * size_t(ch);
+  for (int y = 0; y < ch; ++y) {
+    std::memcpy(dstU + size_t(y) * size_t(cw), srcU + size_t(y) * size_t(cs), size_t(cw));
+    std::memcpy(dstV + size_t(y) * size_t(cw), srcV + size_t(y) * size_t(cs), size_t(cw));
+  }
+}
+
 bool v4l2FacesUser(const V4l2DeviceInfo& info) {
   const std::string card = lower(info.card);
   for (const char* away : {"rear", "back", "world"})
@@ -145,14 +164,16 @@ struct V4l2CameraService::Stream {
     fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     fmt.fmt.pix.width = uint32_t(w);
     fmt.fmt.pix.height = uint32_t(h);
-    fmt.fmt.pix.pixelformat = V4L2_PIX_FMT_RGB24;
+    // I420: libv4l2 makes it from what the camera sends (a cheap repack of YUYV, the natural output of a
+    // JPEG decode), and the renderer uploads it as it is.
+    fmt.fmt.pix.pixelformat = V4L2_PIX_FMT_YUV420;
     fmt.fmt.pix.field = V4L2_FIELD_ANY;
     if (v4l2_ioctl(fd, VIDIOC_S_FMT, &fmt) < 0) return fail("refuses a picture format (" + errnoText() + ")");
-    if (fmt.fmt.pix.pixelformat != V4L2_PIX_FMT_RGB24 || fmt.fmt.pix.width == 0 || fmt.fmt.pix.height == 0)
-      return fail("gives no RGB pictures");
+    if (fmt.fmt.pix.pixelformat != V4L2_PIX_FMT_YUV420 || fmt.fmt.pix.width < 2 || fmt.fmt.pix.height < 2)
+      return fail("gives no YUV 4:2:0 pictures");
     width = int(fmt.fmt.pix.width);
     height = int(fmt.fmt.pix.height);
-    stride = std::max(int(fmt.fmt.pix.bytesperline), width * 3);
+    stride = std::max(int(fmt.fmt.pix.bytesperline), width.load());
     v4l2_requestbuffers req{};
     req.count = 4;
     req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -219,11 +240,9 @@ struct V4l2CameraService::Stream {
         break;
       }
       const int w = width, h = height;
-      if (b.index < buffers.size() && size_t(b.bytesused) >= size_t(stride) * size_t(h - 1) + size_t(w) * 3) {
-        const auto* src = static_cast<const uint8_t*>(buffers[b.index].start);
+      if (b.index < buffers.size() && size_t(b.bytesused) >= v4l2I420Bytes(stride, h)) {
         if (uint8_t* dst = latest.beginWrite(w, h)) {
-          for (int y = 0; y < h; ++y)
-            std::memcpy(dst + size_t(y) * size_t(w) * 3, src + size_t(y) * size_t(stride), size_t(w) * 3);
+          v4l2CopyI420(static_cast<const uint8_t*>(buffers[b.index].start), stride, w, h, dst);
           latest.publish();
         }
       }

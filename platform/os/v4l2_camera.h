@@ -1,8 +1,10 @@
 // Cameras on Linux through V4L2 and libv4l2, which turns whatever the device sends (YUYV, MJPEG, ...) into
-// RGB. Each playing texture streams on a thread of its own with memory-mapped buffers and hands its newest
+// YUV 4:2:0. Each playing texture streams on a thread of its own with memory-mapped buffers and hands its newest
 // picture over through a LatestFrame; the device is closed when the texture stops or goes away.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,11 @@ std::vector<CameraDevice> v4l2CameraList(std::vector<V4l2DeviceInfo> nodes);
 
 // The size to ask the driver for: the size wanted, each side kept within 1..4096, and at least 1x1.
 void v4l2RequestSize(int wantedW, int wantedH, int& w, int& h);
+
+// A driver's I420 picture: its size with luma rows `stride` bytes apart (chroma rows half that), and a copy
+// of it packed (see i420Bytes).
+size_t v4l2I420Bytes(int stride, int height);
+void v4l2CopyI420(const uint8_t* src, int stride, int width, int height, uint8_t* dst);
 
 // What the "video*" nodes of `dir` say about themselves (plain open and VIDIOC_QUERYCAP); a node that does
 // not open or answer is left out.

@@ -28,16 +28,17 @@ SDL_Texture* RawImageTextures::getCamera(const RawImage& image, CameraTexture& c
   Entry& e = cameras_[key];
   e.lastUsed = frame_;
   CameraFrame f;
-  if (camera.newerFrame(e.version, f) && f.width > 0 && f.height > 0 && f.rgb) {
+  if (camera.newerFrame(e.version, f) && f.width > 0 && f.height > 0 && f.y && f.u && f.v) {
     if (!e.texture || e.width != f.width || e.height != f.height) {
       if (e.texture) SDL_DestroyTexture(e.texture);
-      e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, f.width, f.height);
+      // Planar YUV as the camera gave it: graphics cards convert it as they draw.
+      e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, f.width, f.height);
       e.width = f.width;
       e.height = f.height;
       if (!e.texture) return nullptr;
       SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(e.texture, nullptr, f.rgb, f.stride);
+    SDL_UpdateYUVTexture(e.texture, nullptr, f.y, f.yPitch, f.u, f.uvPitch, f.v, f.uvPitch);
     e.version = f.sequence;
   }
   return e.texture;

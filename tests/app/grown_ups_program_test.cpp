@@ -67,8 +67,8 @@ TEST(GrownUpsProgram, TheSwitchesWaitBehindTheGateAndHoldInTheNextSceneAndTheNex
   // The same script meets the same number; type it, flip all three, go on to the salon.
   const std::string typeIt =
       "tap gateKey" + std::to_string(number / 10) + "\ntap gateKey" + std::to_string(number % 10) + "\n";
-  const auto first =
-      runNailsalon(args, std::string(kToTheGate) + typeIt + kFlipAllThree + "load decorationScene\n" + kDecorationScene);
+  const auto first = runNailsalon(
+      args, std::string(kToTheGate) + typeIt + kFlipAllThree + "load decorationScene\n" + kDecorationScene);
   ASSERT_EQ(first.exitCode, 0) << first.stderrText;
   EXPECT_EQ(first.of("setting"),
             (std::vector<std::string>{"Music_On none", "Music_On 0", "Sounds_On 0", "Camera_On 1"}));
@@ -84,7 +84,8 @@ TEST(GrownUpsProgram, TheSwitchesWaitBehindTheGateAndHoldInTheNextSceneAndTheNex
   EXPECT_EQ(field(prints[3], "AudioSource", "plays"), 1) << "the music is not started again in the salon";
 
   // A restart with the same settings file: the music never starts, the sounds stay silent, the camera is on.
-  const auto second = runNailsalon(args, std::string("wait 1\nprint bgMusic\nload decorationScene\n") + kDecorationScene);
+  const auto second =
+      runNailsalon(args, std::string("wait 1\nprint bgMusic\nload decorationScene\n") + kDecorationScene);
   ASSERT_EQ(second.exitCode, 0) << second.stderrText;
   const auto again = second.of("print");
   ASSERT_EQ(again.size(), 3u);

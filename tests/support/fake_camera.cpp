@@ -1,5 +1,8 @@
 #include "support/fake_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace testsupport {
 
 void FakeCameraTexture::play() {
@@ -43,11 +46,15 @@ void FakeCameraService::deliver(uint8_t r, uint8_t g, uint8_t b) {
   FakeCameraDevice* d = last();
   if (!d || !d->open || d->gone) return;
   uint8_t* px = d->frames.beginWrite(d->width, d->height);
-  for (size_t i = 0; px && i < size_t(d->width) * size_t(d->height); ++i) {
-    px[i * 3] = r;
-    px[i * 3 + 1] = g;
-    px[i * 3 + 2] = b;
-  }
+  if (!px) return;
+  // BT.601 at video range, as SDL reads pictures of this size.
+  const double R = r / 255.0, G = g / 255.0, B = b / 255.0;
+  const auto byte = [](double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); };
+  const size_t luma = size_t(d->width) * size_t(d->height);
+  std::fill(px, px + luma, byte(16 + 65.481 * R + 128.553 * G + 24.966 * B));
+  const size_t chroma = (platform::i420Bytes(d->width, d->height) - luma) / 2;
+  std::fill(px + luma, px + luma + chroma, byte(128 - 37.797 * R - 74.203 * G + 112.0 * B));
+  std::fill(px + luma + chroma, px + luma + 2 * chroma, byte(128 + 112.0 * R - 93.786 * G - 18.214 * B));
   d->frames.publish();
 }
 

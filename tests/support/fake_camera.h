@@ -56,7 +56,7 @@ class FakeCameraService final : public platform::CameraImageService {
   FakeCameraDevice* last() const { return opened_.empty() ? nullptr : opened_.back().get(); }
   // The size, mirroring and rotation the next textures report.
   void setPicture(int width, int height, bool mirrored, int angle);
-  // Deliver a picture of one colour to the newest open texture.
+  // Deliver a picture of one colour (made into YUV) to the newest open texture.
   void deliver(uint8_t r, uint8_t g, uint8_t b);
 
  private:
