@@ -11,6 +11,7 @@
 #include "platform/render/draw_quad.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
+#include "platform/render/screenshot.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/render/world_painter.h"
@@ -48,7 +49,7 @@ struct Renderer::Caches {
 
 Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<SpriteRasters> rasters)
     : renderer_(renderer), caches_(std::make_unique<Caches>(renderer, std::move(rasters))) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { markCameraPictureShown(renderer_, false); }
 
 bool Renderer::masksOnGpu() const { return caches_->masks.usesGpu(); }
 void Renderer::setForceCpuMasks(bool on) { caches_->masks.setForceCpu(on); }
@@ -111,6 +112,7 @@ void Renderer::draw(World& world) {
   int w = viewport.w, h = viewport.h;
   if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w <= 0 || h <= 0) return;
+  markCameraPictureShown(renderer_, false);
   PaintContext ctx{{renderer_, w, h},  caches_->sprites, caches_->texts,
                    caches_->rawImages, caches_->masks,   caches_->white};
   caches_->sprites.setViewSize(w, h);

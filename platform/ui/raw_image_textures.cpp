@@ -1,6 +1,7 @@
 #include "platform/ui/raw_image_textures.h"
 
 #include "platform/os/camera_service.h"
+#include "platform/render/screenshot.h"
 #include "platform/ui/raw_image.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ SDL_Texture* RawImageTextures::getCamera(const RawImage& image, CameraTexture& c
     SDL_UpdateYUVTexture(e.texture, nullptr, f.y, f.yPitch, f.u, f.uvPitch, f.v, f.uvPitch);
     e.version = f.sequence;
   }
+  if (e.texture) markCameraPictureShown(renderer_, true);
   return e.texture;
 }
 

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/screenshot.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_textures.h"
 #include "platform/ui/button.h"
@@ -22,6 +24,7 @@
 #include "support/canvas_view_fixture.h"
 #include "support/fake_camera.h"
 #include "support/log_capture.h"
+#include "support/program_runner.h"
 
 namespace {
 
@@ -173,6 +176,27 @@ TEST_F(CanvasView, RawImageShowsTheNewestCameraPictureUploadedOncePerPicture) {
   draw();
   EXPECT_TRUE(near(at(0, 0), {255, 255, 255}));
   EXPECT_EQ(raw.camera(), nullptr);
+}
+
+// Camera pictures never leave memory: no screenshot of a frame that shows one.
+TEST_F(CanvasView, NoScreenshotIsSavedWhileTheScreenShowsACameraPicture) {
+  testsupport::LogCapture log;
+  testsupport::ScratchDir dir;
+  const std::string file = (dir.path() / "shot.png").string();
+  auto& raw = uiObject("cameraPicture", {0, 0}, {100, 100}).addComponent<RawImage>();
+  testsupport::FakeCameraService service({{"front", true}});
+  auto texture = service.makeTexture("front", 8, 4);
+  raw.showCamera(texture);
+  texture->play();
+  service.deliver(255, 0, 0);
+  draw();
+  EXPECT_FALSE(saveScreenshot(sdl, file));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(log.warnings.size(), 1u);
+  texture->stop();
+  draw();
+  EXPECT_TRUE(saveScreenshot(sdl, file)) << "once the camera is gone, screenshots are saved again";
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 // A canvas in the world lies among the sprites at its sortingOrder; an overlay canvas lies over them all.
