@@ -59,6 +59,29 @@ TEST(V4l2RequestSize, KeepsEachSideWithinWhatDriversTake) {
   EXPECT_EQ(h, 4096);
 }
 
+// A driver's rows may be longer than the picture: the copy packs the three planes and leaves the padding.
+TEST(V4l2CopyI420, PacksEachPlaneAndDropsTheRowPadding) {
+  const int stride = 8, w = 6, h = 4;  // chroma: 3 x 2 of rows 4 bytes apart
+  ASSERT_EQ(platform::v4l2I420Bytes(stride, h), size_t(8 * 4 + 2 * 4 * 2));
+  std::vector<uint8_t> src(platform::v4l2I420Bytes(stride, h), 0xEE);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) src[size_t(y * stride + x)] = uint8_t(y * 10 + x);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) {
+      src[size_t(stride * h + y * 4 + x)] = uint8_t(100 + y * 10 + x);
+      src[size_t(stride * h + 8 + y * 4 + x)] = uint8_t(200 + y * 10 + x);
+    }
+  std::vector<uint8_t> dst(platform::i420Bytes(w, h), 0);
+  platform::v4l2CopyI420(src.data(), stride, w, h, dst.data());
+  std::vector<uint8_t> want;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) want.push_back(uint8_t(y * 10 + x));
+  for (int plane : {100, 200})
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) want.push_back(uint8_t(plane + y * 10 + x));
+  EXPECT_EQ(dst, want);
+}
+
 TEST(V4l2Scan, NodesThatAreNoCamerasOrNotThereGiveNoDevices) {
   testsupport::ScratchDir dir;
   std::ofstream(dir.path() / "video0") << "not a device";
