@@ -9,17 +9,20 @@
 #include "decoration/hand_look.h"
 #include "flow/bg_sound_script.h"
 #include "flow/game_manager.h"
+#include "flow/grown_ups_corner.h"
 #include "flow/hand_mirror.h"
 #include "flow/loading_scene.h"
 #include "flow/main_scene_script.h"
 #include "flow/parental_gate.h"
 #include "flow/selection_scene_script.h"
 #include "flow/treat_scene_script.h"
+#include "interaction/camera_switch_watch.h"
 #include "interaction/drag.h"
 #include "interaction/drag_texture.h"
 #include "interaction/eat_script.h"
 #include "interaction/final_scene.h"
 #include "interaction/mask_script.h"
+#include "interaction/mobile_camera_script.h"
 #include "interaction/pixkit_button.h"
 #include "interaction/step_hint.h"
 #include "platform/content/type_registry.h"
@@ -125,6 +128,9 @@ void registerGameTypes() {
   types.add<HandLook>("HandLook");
   types.add<EatScript>("EatScript");
   types.add<FinalScene>("FinalScene");
+  types.add<mobileCameraScript>("mobileCameraScript");
+  types.add<cameraSwitchWatch>("cameraSwitchWatch");
+  types.add<grownUpsCornerScript>("grownUpsCornerScript");
 }
 
 nlohmann::ordered_json reportGameState() {

@@ -13,6 +13,7 @@
 #include "app/script_runner.h"
 #include "app/script_source.h"
 #include "app/window_driver.h"
+#include "flow/grown_ups_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/platform_types.h"
@@ -62,6 +63,8 @@ int runApp(const Options& options) {
   engineOptions.contentDir = options.contentDir ? *options.contentDir : findContentFolder(contentFolderCandidates());
   engineOptions.settingsPath = options.settingsPath ? *options.settingsPath : platform::SettingsStore::defaultPath();
   engineOptions.silent = options.headless;
+  // The machine's cameras in a window; headless runs have none, so they give the same output every time.
+  engineOptions.systemCamera = !options.headless;
   engineOptions.screenWidth = WindowDriver::kWidth;
   engineOptions.screenHeight = WindowDriver::kHeight;
 
@@ -69,6 +72,8 @@ int runApp(const Options& options) {
   bool firstScene = false;
   auto makeEngine = [&] {
     engine = std::make_unique<platform::Engine>(engineOptions);
+    // The grown-ups' music and sounds switches hold from the first scene on: its music must not start.
+    grownups::applySoundSwitches(engine->settings(), engine->audio());
     engine->onSceneLoaded([&out](const std::string& name) { out.line("scene", name); });
     firstScene = engine->loadSceneNow(options.scene);
   };

@@ -8,6 +8,7 @@
 #include "app/game_registry.h"
 #include "app/object_report.h"
 #include "app/script_source.h"
+#include "flow/grown_ups_settings.h"
 #include "platform/ads/test_ad_networks.h"
 #include "platform/content/calls_by_name.h"
 #include "platform/engine/engine.h"
@@ -198,6 +199,8 @@ void ScriptRunner::runCommand(const ScriptCommand& cmd, int line) {
     case Kind::Setting:
       if (cmd.intArg) {
         engine.settings().setInt(cmd.name, *cmd.intArg);
+        // A grown-up's switch set by a script acts at once, as one flipped on the panel does.
+        grownups::applySoundSwitches(engine.settings(), engine.audio());
       } else {
         platform::SettingsStore& s = engine.settings();
         out_.line("setting", cmd.name + " " + (s.hasKey(cmd.name) ? std::to_string(s.getInt(cmd.name, 0)) : "none"));

@@ -191,6 +191,14 @@ void decorationSceneScript::applyJewelery(int maskNumber) {
 void decorationSceneScript::bgChangeFun() {
   const Operation op{*this, "bgChangeFun"};
   play(clickingSound);
+  // After the last picture comes the live camera, if a grown-up allows it; any press takes it away again.
+  if (cameraBackgroundDue()) {
+    cameraNext_ = false;
+    showCameraBackground();
+    return;
+  }
+  cameraNext_ = false;
+  hideCameraBackground();
   if (bgIndex >= 0 && static_cast<size_t>(bgIndex) < backGrounds.size()) {
     if (auto* r = op.component<platform::SpriteRenderer>(op.find(kBackground)))
       r->sprite = backGrounds[static_cast<size_t>(bgIndex)];
@@ -199,5 +207,8 @@ void decorationSceneScript::bgChangeFun() {
             ")");
   }
   ++bgIndex;
-  if (bgIndex >= static_cast<int>(backGrounds.size())) bgIndex = 0;
+  if (bgIndex >= static_cast<int>(backGrounds.size())) {
+    bgIndex = 0;
+    cameraNext_ = true;
+  }
 }

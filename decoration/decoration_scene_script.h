@@ -99,6 +99,9 @@ class decorationSceneScript : public platform::Component {
 
  public:
   platform::ObjectRef maskk;
+  // The live camera background (camera_background.cpp): an inactive template that the background cycle
+  // copies in after its last picture, while a grown-up has the camera switched on.
+  platform::ObjectRef cameraBackground;
 
   // The spin input switch, a property over the stored flag.
   bool glPlBoolCanRotate() const { return glPlBoolCanRotate_; }
@@ -175,6 +178,16 @@ class decorationSceneScript : public platform::Component {
   // The placement shared by the six decoration families (decoration_placement.cpp).
   void placeDecoration(const std::vector<platform::ObjectRef>& items, const decoration::Family& family,
                        int& familyNumber, int itemNumber);
+
+  // The live camera background (camera_background.cpp).
+  bool cameraBackgroundDue() const;
+  void showCameraBackground();
+  void hideCameraBackground();
+  platform::ObjectRef liveCameraBackground_;
+  bool cameraNext_ = false;  // the cycle has passed its last picture
+
+ public:
+  bool showsCameraBackground() const { return liveCameraBackground_.get() != nullptr; }
 };
 
 // Content-set fields in declared order, and the operations the scene's controls call by name.
@@ -215,6 +228,7 @@ void decorationSceneScript::describe(B& c) {
   c.field("maskColliders", &decorationSceneScript::maskColliders);
   c.field("objectToBeRotated", &decorationSceneScript::objectToBeRotated);
   c.field("maskk", &decorationSceneScript::maskk);
+  c.field("cameraBackground", &decorationSceneScript::cameraBackground);
   c.op("nailSelectedFun", &decorationSceneScript::nailSelectedFun);
   c.op("zoomInFun", &decorationSceneScript::zoomInFun);
   c.op("zoomDownFun", &decorationSceneScript::zoomDownFun);

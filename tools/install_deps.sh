@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils
   clang-format
   python3 sox libsox-fmt-base espeak-ng
+  libv4l-dev
 )
 
 missing=()

@@ -417,6 +417,22 @@ def burst(name, art, pos, seed):
                                   "loop": False, "playOnAwake": False, "sortingOrder": 45, "seed": seed}])
 
 
+def camera_background():
+    # The live camera background: an inactive template that the background button copies in after its last
+    # picture, while a grown-up has the camera switched on. Its canvas lies among the world's sprites, just
+    # above "bg" (order 0) and below the hand, and the picture covers the view at the camera's own shape.
+    # With no camera picture it shows its texture, the first background.
+    picture = obj("cameraPicture", comps=[
+        rect(1536, 1024),
+        {"type": "RawImage", "texture": "background_1", "raycastTarget": False},
+        {"type": "AspectRatioFitter", "aspectRatio": 1.5, "aspectMode": 4},
+        {"type": "mobileCameraScript", "background": "cameraPicture", "fit": "cameraPicture", "frontFacing": True}])
+    return obj("cameraBackground", active=False, comps=[
+        {"type": "cameraSwitchWatch"},
+        {"type": "Canvas", "referenceResolution": [1536, 1024], "sortingOrder": 1, "renderMode": 1}],
+        children=[picture])
+
+
 def scene():
     items, lists = decoration_items()
     hand = obj("zoomed_Object", (0, 0, 0), comps=[], children=hand_objects() + items)
@@ -457,12 +473,14 @@ def scene():
         "maskColliders": [f"brush_red/maskCollider{n}" for n in nails],
         "objectToBeRotated": None,
         "maskk": None,
+        "cameraBackground": "cameraBackground",
     }
     objects = [
         obj("Main Camera", (0, 0, -10), tag="MainCamera",
             comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#3b1f3a"}]),
         obj(CONTROLLER, comps=[controller]),
         obj("bg", (0, 0, 5), comps=[sprite("background_1", 0)]),
+        camera_background(),
         obj("frame", (0, 0, -3), comps=[sprite("photo_frame", 50, enabled=False)]),
         hand,
         brush(),

@@ -79,6 +79,8 @@ Audio::Audio(bool silent) : silent_(silent) {
   const int channels = Mix_AllocateChannels(kChannels);
   // One entry per channel and one for the music stream.
   channelSerial_.assign(static_cast<size_t>(std::max(0, channels)) + 1, 0);
+  channelIsMusic_.assign(channelSerial_.size(), false);
+  if (!channelIsMusic_.empty()) channelIsMusic_.back() = true;
 }
 
 Audio::~Audio() { close(); }
@@ -133,8 +135,12 @@ Voice Audio::playMusic(Mix_Music* stream, float volume) {
   return voice;
 }
 
-Voice Audio::play(const SoundRef& sound, bool loop, float volume) {
+Voice Audio::play(const SoundRef& sound, bool loop, float volume, bool isMusic) {
   if (silent_ || !open_ || !sound || (paused_ && !loop)) return {};
+  if (isMusic ? !musicOn_ : !soundsOn_) {
+    chunk(sound->file);  // loaded all the same: what is logged does not depend on the switches
+    return {};
+  }
   // The one stream, unless a loop started earlier still has it.
   if (loop && Mix_PlayingMusic() == 0 && streamsWhenLooped(sound->file))
     if (Mix_Music* stream = music(sound->file))
@@ -152,7 +158,23 @@ Voice Audio::play(const SoundRef& sound, bool loop, float volume) {
   if (paused_) Mix_Pause(channel);
   const Voice voice{channel, nextSerial_++};
   channelSerial_[static_cast<size_t>(channel)] = voice.serial;
+  channelIsMusic_[static_cast<size_t>(channel)] = isMusic;
   return voice;
+}
+
+void Audio::setMusicOn(bool on) {
+  musicOn_ = on;
+  if (on || !open_) return;
+  for (size_t i = 0; i + 1 < channelIsMusic_.size(); ++i)
+    if (channelIsMusic_[i]) Mix_HaltChannel(int(i));
+  Mix_HaltMusic();
+}
+
+void Audio::setSoundsOn(bool on) {
+  soundsOn_ = on;
+  if (on || !open_) return;
+  for (size_t i = 0; i + 1 < channelIsMusic_.size(); ++i)
+    if (!channelIsMusic_[i]) Mix_HaltChannel(int(i));
 }
 
 void Audio::setPaused(bool on) {

@@ -34,7 +34,8 @@ class Audio {
   // when the sound is missing or cannot load (one error line per file), or when every channel is busy.
   // A long compressed clip played in a loop (background music) is streamed on the mixer's one music stream
   // while that is free, rather than decoded whole before it starts.
-  Voice play(const SoundRef& sound, bool loop, float volume);
+  // `music`: the background music, which the music switch governs; everything else is a sound.
+  Voice play(const SoundRef& sound, bool loop, float volume, bool isMusic = false);
   // Stop the voice if it is still the one on its channel.
   void stop(const Voice& voice);
   bool isPlaying(const Voice& voice) const;
@@ -43,6 +44,12 @@ class Audio {
   // sound starts paused and a one-shot sound is not played: a tap's click heard after the ad would be wrong.
   void setPaused(bool on);
   bool paused() const { return paused_; }
+  // The grown-ups' switches. Off stops what plays on that side at once, and from then on it plays nothing
+  // (sounds still load, so a missing file is reported as ever).
+  void setMusicOn(bool on);
+  void setSoundsOn(bool on);
+  bool musicOn() const { return musicOn_; }
+  bool soundsOn() const { return soundsOn_; }
 
   // Stop every sound and let go of the device. SDL lets the device's buffers drain before it closes (a few
   // buffer lengths), so the closing goes on on another thread while the program shuts the rest down;
@@ -66,6 +73,9 @@ class Audio {
   bool open_ = false;
   bool warnedBusy_ = false;
   bool paused_ = false;
+  bool musicOn_ = true;
+  bool soundsOn_ = true;
+  std::vector<bool> channelIsMusic_;          // what each channel last started was music
   std::map<std::string, Mix_Chunk*> chunks_;  // by file; nullptr for a file that did not load
   std::map<std::string, Mix_Music*> musics_;  // by file; nullptr for a file that did not open as a stream
   std::vector<uint64_t> channelSerial_;       // what each channel last started; the last entry: the music

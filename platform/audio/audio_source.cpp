@@ -14,11 +14,35 @@ void AudioSource::awake() {
 
 void AudioSource::onDestroy() { stop(); }
 
-void AudioSource::describeState(nlohmann::ordered_json& out) const { out["plays"] = plays_; }
+void AudioSource::update() {
+  if (!music) return;
+  Audio& audio = services().audio();
+  if (audio.musicOn() && musicWaiting_) {
+    musicWaiting_ = false;
+    play();
+  } else if (!audio.musicOn() && (voice_.valid() || playedMusic_)) {
+    // Switched off while playing: stopped (the mixer did that), and back when it is switched on, if it loops.
+    audio.stop(voice_);
+    voice_ = {};
+    playedMusic_ = false;
+    musicWaiting_ = loop;
+  }
+}
+
+void AudioSource::describeState(nlohmann::ordered_json& out) const {
+  out["plays"] = plays_;
+  out["audiblePlays"] = audible_;
+}
 
 void AudioSource::play() {
-  ++plays_;
   Audio& audio = services().audio();
+  if (music && !audio.musicOn()) {
+    musicWaiting_ = true;
+    return;
+  }
+  ++plays_;
+  if (music ? audio.musicOn() : audio.soundsOn()) ++audible_;
+  playedMusic_ = music;
   audio.stop(voice_);
   voice_ = {};
   if (!clip) {
@@ -26,18 +50,22 @@ void AudioSource::play() {
     reportedNoClip_ = true;
     return;
   }
-  voice_ = audio.play(clip, loop, volume);
+  voice_ = audio.play(clip, loop, volume, music);
 }
 
 void AudioSource::playOneShot(const SoundRef& sound) {
-  ++plays_;
-  if (!sound) return;
   Audio& audio = services().audio();
+  if (music && !audio.musicOn()) return;
+  ++plays_;
+  if (music ? audio.musicOn() : audio.soundsOn()) ++audible_;
+  if (!sound) return;
   std::erase_if(oneShots_, [&](const Voice& v) { return !audio.isPlaying(v); });
-  if (Voice v = audio.play(sound, false, volume); v.valid()) oneShots_.push_back(v);
+  if (Voice v = audio.play(sound, false, volume, music); v.valid()) oneShots_.push_back(v);
 }
 
 void AudioSource::stop() {
+  musicWaiting_ = false;
+  playedMusic_ = false;
   Audio& audio = services().audio();
   audio.stop(voice_);
   voice_ = {};

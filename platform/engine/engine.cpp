@@ -15,6 +15,7 @@
 #include "platform/engine/test_ad_painter.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/os/camera_service.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/settings/settings_store.h"
@@ -32,6 +33,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   audio_ = std::make_unique<Audio>(options_.silent);
   settings_ = std::make_unique<SettingsStore>(options_.settingsPath.empty() ? ":memory:" : options_.settingsPath);
   ads_ = std::make_unique<TestAdNetworks>(clock_);
+  camera_ = options_.camera         ? options_.camera
+            : options_.systemCamera ? std::shared_ptr<CameraImageService>(makeSystemCameraService())
+                                    : std::make_shared<NullCameraService>();
   sequences_.onError([](const std::string& why) { logError(why); });
   uiInput_ = std::make_unique<UiInput>();
   // An open full-screen ad owns the pointer, above every other overlay.
@@ -50,6 +54,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   services_.callScheduler = &scheduler_;
   services_.prefabLibrary = prefabs_.get();
   services_.adNetworks = ads_.get();
+  services_.cameraService = camera_.get();
   services_.contentDir = options_.contentDir;
   setScreenSize(options_.screenWidth, options_.screenHeight);
   world_->attachServices(&services_);
@@ -75,6 +80,7 @@ void Engine::setScreenSize(int w, int h) {
 void Engine::runFrame(double dt) {
   World& w = *world_;
   clock_.advance(dt);
+  camera_->update();
   w.runPendingStarts();
   input_->beginFrame();
   closeTestAdOnTap(*ads_, *input_, services_.screenWidth, services_.screenHeight);

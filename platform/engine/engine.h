@@ -27,12 +27,17 @@ class PrefabLibrary;
 class UiInput;
 class Camera;
 class TestAdNetworks;
+class CameraImageService;
 
 struct EngineOptions {
   std::string contentDir;    // folder with scenes/, prefabs/, sprites/, sounds/
   std::string settingsPath;  // settings store file; empty: kept in memory only
   bool silent = true;        // no audio device
   int screenWidth = 1200, screenHeight = 800;
+  // The cameras: this one when given (tests give a fake), else the machine's own (V4L2 where built with
+  // it) with systemCamera, else none. Headless runs keep none, so they stay the same from run to run.
+  std::shared_ptr<CameraImageService> camera = nullptr;
+  bool systemCamera = false;
 };
 
 class Engine {
@@ -72,6 +77,7 @@ class Engine {
   PrefabLibrary& prefabs() const { return *prefabs_; }
   // The ad networks (test mode in this build); their notices arrive between frames.
   TestAdNetworks& adNetworks() const { return *ads_; }
+  CameraImageService& camera() const { return *camera_; }
   // The main camera: the first active camera tagged "MainCamera", else the first active camera.
   Camera* mainCamera() const;
 
@@ -92,6 +98,7 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<TestAdNetworks> ads_;
+  std::shared_ptr<CameraImageService> camera_;
   SequenceRunner sequences_{clock_};
   CallScheduler scheduler_;
   std::unique_ptr<UiInput> uiInput_;

@@ -11,11 +11,14 @@
 #include "platform/render/draw_quad.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
+#include "platform/render/screenshot.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/render/world_painter.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/raw_image_textures.h"
+#include "platform/ui/ui_geometry.h"
 #include "platform/ui/ui_painter.h"
 
 namespace platform {
@@ -46,7 +49,7 @@ struct Renderer::Caches {
 
 Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<SpriteRasters> rasters)
     : renderer_(renderer), caches_(std::make_unique<Caches>(renderer, std::move(rasters))) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { markCameraPictureShown(renderer_, false); }
 
 bool Renderer::masksOnGpu() const { return caches_->masks.usesGpu(); }
 void Renderer::setForceCpuMasks(bool on) { caches_->masks.setForceCpu(on); }
@@ -109,6 +112,7 @@ void Renderer::draw(World& world) {
   int w = viewport.w, h = viewport.h;
   if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w <= 0 || h <= 0) return;
+  markCameraPictureShown(renderer_, false);
   PaintContext ctx{{renderer_, w, h},  caches_->sprites, caches_->texts,
                    caches_->rawImages, caches_->masks,   caches_->white};
   caches_->sprites.setViewSize(w, h);
@@ -129,7 +133,12 @@ void Renderer::draw(World& world) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  if (camera) paintWorld(ctx, world, *camera);
+  if (camera) {
+    std::vector<WorldLayer> layers;
+    for (const Canvas* canvas : canvasesInDrawOrder(world))
+      if (canvas->inWorld()) layers.push_back({canvas->sortingOrder, [&ctx, canvas] { paintCanvas(ctx, *canvas); }});
+    paintWorld(ctx, world, *camera, layers);
+  }
   paintCanvases(ctx, world);
   // The test ads lie above the game, as a network's views lie above a phone game's.
   if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) paintTestAds(ctx, *ads);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -77,7 +78,22 @@ bool writeWhole(const std::string& path, const std::vector<unsigned char>& bytes
   return ok;
 }
 
+// Renderers whose current frame shows a camera picture; drawing is on the main thread only.
+std::set<SDL_Renderer*>& renderersShowingCamera() {
+  static std::set<SDL_Renderer*> shown;
+  return shown;
+}
+
 }  // namespace
+
+void markCameraPictureShown(SDL_Renderer* renderer, bool shown) {
+  if (shown)
+    renderersShowingCamera().insert(renderer);
+  else
+    renderersShowingCamera().erase(renderer);
+}
+
+bool cameraPictureShown(SDL_Renderer* renderer) { return renderersShowingCamera().count(renderer) != 0; }
 
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& path) {
   if (path.find('\0') != std::string::npos) {
@@ -88,6 +104,10 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::string& path) {
   }
   if (!renderer) {
     logError("screenshot \"" + path + "\": no renderer");
+    return false;
+  }
+  if (cameraPictureShown(renderer)) {
+    logWarning("screenshot \"" + path + "\": not saved, the screen shows the camera (its pictures stay in memory)");
     return false;
   }
   int w = 0, h = 0;

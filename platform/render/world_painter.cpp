@@ -23,6 +23,7 @@ struct Item {
   SpriteRenderer* sprite = nullptr;
   ParticleSystem* particles = nullptr;
   const SpriteMask* shownMask = nullptr;
+  const WorldLayer* layer = nullptr;
 };
 
 bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
@@ -124,7 +125,7 @@ bool isMasked(const SpriteRenderer& r) {
 
 }  // namespace
 
-void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
+void paintWorld(PaintContext& ctx, const World& world, const Camera& camera, const std::vector<WorldLayer>& layers) {
   const WorldView view(camera, ctx.target);
   if (!view.usable()) return;
   std::vector<Item> items;
@@ -140,11 +141,16 @@ void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
       if (m->sprite && m->visible) items.push_back({m->sortingOrder, nullptr, nullptr, m});
     }
   }
+  for (const WorldLayer& layer : layers) items.push_back({layer.order, nullptr, nullptr, nullptr, &layer});
   // Creation order among equals: the list came in creation order.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   std::vector<const SpriteRenderer*> run;
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];
+    if (item.layer) {
+      if (item.layer->paint) item.layer->paint();
+      continue;
+    }
     if (item.particles) {
       drawParticles(ctx, view, *item.particles);
       continue;
@@ -159,7 +165,7 @@ void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
     }
     // Neighbours with the same masking share one offscreen layer.
     run.assign(1, item.sprite);
-    while (i + 1 < items.size() && items[i + 1].sprite &&
+    while (i + 1 < items.size() && items[i + 1].sprite && !items[i + 1].layer &&
            items[i + 1].sprite->maskInteraction == item.sprite->maskInteraction &&
            items[i + 1].sprite->maskGroup == item.sprite->maskGroup)
       run.push_back(items[++i].sprite);

@@ -2,12 +2,23 @@
 // masked sprites cut by their masks.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 namespace platform {
 
 class Camera;
 class World;
 struct PaintContext;
 
-void paintWorld(PaintContext& ctx, const World& world, const Camera& camera);
+// Something else drawn among the sprites at a sortingOrder (after sprites of the same order): a canvas that
+// lies in the world, say.
+struct WorldLayer {
+  int order = 0;
+  std::function<void()> paint;
+};
+
+void paintWorld(PaintContext& ctx, const World& world, const Camera& camera,
+                const std::vector<WorldLayer>& layers = {});
 
 }  // namespace platform

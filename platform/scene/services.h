@@ -19,6 +19,7 @@ class SequenceRunner;
 class CallScheduler;
 class PrefabLibrary;
 class AdNetworks;
+class CameraImageService;
 
 struct Services {
   const GameClock* clock = nullptr;
@@ -32,6 +33,7 @@ struct Services {
   CallScheduler* callScheduler = nullptr;
   PrefabLibrary* prefabLibrary = nullptr;
   AdNetworks* adNetworks = nullptr;
+  CameraImageService* cameraService = nullptr;
   std::string contentDir;  // folder with scenes/, prefabs/, sprites/, sounds/
   // Size of the game view in pixels (the letterboxed area of the window).
   int screenWidth = 1200, screenHeight = 800;
@@ -48,6 +50,7 @@ struct Services {
   CallScheduler& scheduler() const { return *callScheduler; }
   PrefabLibrary& prefabs() const { return *prefabLibrary; }
   AdNetworks& ads() const { return *adNetworks; }
+  CameraImageService& camera() const { return *cameraService; }
 };
 
 }  // namespace platform

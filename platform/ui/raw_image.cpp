@@ -1,5 +1,7 @@
 #include "platform/ui/raw_image.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
@@ -23,6 +25,13 @@ void RawImage::setPixels(int width, int height, std::vector<uint32_t> rgba) {
   height_ = height;
   pixels_ = std::move(rgba);
   ++version_;
+}
+
+void RawImage::describeState(nlohmann::ordered_json& out) const {
+  out["texture"] = texture ? nlohmann::ordered_json(texture->name) : nlohmann::ordered_json(nullptr);
+  const auto live = camera();
+  out["camera"] = live != nullptr;
+  out["cameraPicture"] = live && live->hasPicture();
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
-// A UI picture from pixels made by code (a photo, a generated pattern), shown over its rectangle.
+// A UI picture shown over its rectangle: a live camera picture while one is given and delivering, else
+// pixels made by code (a generated pattern), else its texture from the content.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/content/assets.h"
 #include "platform/core/math.h"
+#include "platform/os/camera_service.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_codec.h"
 
@@ -12,6 +16,7 @@ namespace platform {
 
 class RawImage : public Graphic {
  public:
+  SpriteRef texture;  // the content's picture
   Color color;
   Rect uvRect{0, 0, 1, 1};  // the part of the pixels shown, 0..1 from the lower-left corner
   bool raycastTarget = true;
@@ -24,11 +29,17 @@ class RawImage : public Graphic {
   // Goes up with every setPixels, so a drawn copy knows when it is stale.
   uint64_t pixelsVersion() const { return version_; }
 
+  // Show a live camera picture. The image does not keep the camera alive: once its owner lets go, the
+  // image shows what it showed before.
+  void showCamera(const std::shared_ptr<CameraTexture>& camera) { camera_ = camera; }
+  std::shared_ptr<CameraTexture> camera() const { return camera_.lock(); }
+
   bool catchesPointer() const override { return raycastTarget; }
+  void describeState(nlohmann::ordered_json& out) const override;
 
   template <class B>
   static void describe(B& c) {
-    c.field("color", &RawImage::color).field("uvRect", &RawImage::uvRect);
+    c.field("texture", &RawImage::texture).field("color", &RawImage::color).field("uvRect", &RawImage::uvRect);
     c.field("raycastTarget", &RawImage::raycastTarget);
   }
 
@@ -36,6 +47,7 @@ class RawImage : public Graphic {
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;
   uint64_t version_ = 0;
+  std::weak_ptr<CameraTexture> camera_;
 };
 
 }  // namespace platform

@@ -49,10 +49,25 @@ void paintImage(PaintContext& ctx, const Image& image, const ScreenFrame& frame,
 void paintRawImage(PaintContext& ctx, const RawImage& image, const ScreenFrame& frame, Color tint) {
   const Rect local = uiLocalRect(image.gameObject());
   if (offscreen(ctx, local, frame)) return;
-  SDL_Texture* texture = ctx.rawImages.get(image);
+  // The camera's picture while it has one, else the code's pixels, else the content's texture.
+  SDL_Texture* texture = nullptr;
+  int texW = 0, texH = 0;
+  if (const auto camera = image.camera()) {
+    texture = ctx.rawImages.getCamera(image, *camera);
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  }
+  if (!texture) {
+    texture = ctx.rawImages.get(image);
+    texW = image.pixelWidth();
+    texH = image.pixelHeight();
+  }
+  if (!texture && image.texture) {
+    texture = ctx.sprites.get(*image.texture, drawnWidth(local, frame), drawnHeight(local, frame));
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0) texture = nullptr;
+  }
   SDL_Rect src{0, 0, 1, 1};
   if (texture) {
-    const float w = float(image.pixelWidth()), h = float(image.pixelHeight());
+    const float w = float(texW), h = float(texH);
     const Rect& uv = image.uvRect;
     const float u0 = std::clamp(uv.x, 0.0f, 1.0f), u1 = std::clamp(uv.x + uv.w, 0.0f, 1.0f);
     const float v0 = std::clamp(uv.y, 0.0f, 1.0f), v1 = std::clamp(uv.y + uv.h, 0.0f, 1.0f);
@@ -98,9 +113,14 @@ void paintText(PaintContext& ctx, const Text& text, const ScreenFrame& frame, Co
 }  // namespace
 
 void paintCanvases(PaintContext& ctx, const World& world) {
+  for (const Canvas* canvas : canvasesInDrawOrder(world))
+    if (!canvas->inWorld()) paintCanvas(ctx, *canvas);
+}
+
+void paintCanvas(PaintContext& ctx, const Canvas& canvas) {
   const float w = float(ctx.target.width), h = float(ctx.target.height);
-  for (const Canvas* canvas : canvasesInDrawOrder(world)) {
-    for (const GameObject* o : canvasObjectsInDrawOrder(*canvas)) {
+  {
+    for (const GameObject* o : canvasObjectsInDrawOrder(canvas)) {
       const auto frame = uiFrame(*o, w, h);
       if (!frame) continue;
       const Button* button = o->getComponent<Button>();

@@ -3,9 +3,13 @@
 
 namespace platform {
 
+class Canvas;
 class World;
 struct PaintContext;
 
+// The canvases over the world, bottom to top.
 void paintCanvases(PaintContext& ctx, const World& world);
+// One canvas (the ones drawn among the world's sprites are painted one by one from there).
+void paintCanvas(PaintContext& ctx, const Canvas& canvas);
 
 }  // namespace platform

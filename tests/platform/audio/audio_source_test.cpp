@@ -153,4 +153,50 @@ TEST_F(AudioSourceDevice, ASourceLoopingMusicCountsPlaysAndRestartsOnTheStream) 
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// The grown-ups' switches on the real mixer: music off stops the music and never starts it (its plays stay
+// uncounted until it comes back on); sounds off silences every other source, whose plays are still counted.
+TEST_F(AudioSourceDevice, TheMusicAndSoundsSwitchesActAtOnceAndEachOnlyOnItsOwnSide) {
+  Engine engine{audible()};
+  World& w = engine.world();
+  ASSERT_FALSE(engine.audio().silent());
+  engine.audio().setMusicOn(false);
+  GameObject& m = w.createObject("music");
+  m.setActive(false);
+  auto& music = m.addComponent<AudioSource>();
+  music.clip = sound("drone.ogg", std::string(NAILSALON_TEST_FIXTURES) + "/sounds/drone.ogg");
+  music.loop = true;
+  music.music = true;
+  music.playOnAwake = true;
+  m.setActive(true);
+  auto& click = w.createObject("click").addComponent<AudioSource>();
+  click.clip = sound("tone", files.path("tone.wav"));
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(music.plays(), 0) << "never started while music is off";
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  click.play();
+  EXPECT_EQ(Mix_Playing(-1), 1) << "sounds are still on";
+
+  engine.audio().setMusicOn(true);
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(music.plays(), 1) << "switched on: the music it was asked for starts";
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+  engine.audio().setSoundsOn(false);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "the click is cut off at once";
+  EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music plays on";
+  click.play();
+  click.playOneShot(click.clip);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(click.plays(), 3) << "the game does what it did: plays are counted";
+  EXPECT_EQ(click.audiblePlays(), 1);
+
+  engine.audio().setMusicOn(false);
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  engine.audio().setMusicOn(true);
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(Mix_PlayingMusic(), 1) << "looping music comes back";
+  EXPECT_EQ(music.plays(), 2);
+}
+
 }  // namespace

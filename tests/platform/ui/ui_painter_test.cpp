@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/render/camera.h"
+#include "platform/render/screenshot.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_textures.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -18,7 +22,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/canvas_view_fixture.h"
+#include "support/fake_camera.h"
 #include "support/log_capture.h"
+#include "support/program_runner.h"
 
 namespace {
 
@@ -129,6 +135,98 @@ TEST_F(CanvasView, RawImageShowsItsPixelsThroughTheUvRect) {
   EXPECT_EQ(log.errorsMentioning({"photo", "2x2"}), 1u);
   draw();
   EXPECT_TRUE(near(at(-25, 25), kGreen)) << "a wrong buffer is refused";
+}
+
+// A raw image showing a camera: the newest picture, uploaded once per new picture; the content's texture
+// before the first picture and again once the camera has stopped delivering or its owner let it go.
+TEST_F(CanvasView, RawImageShowsTheNewestCameraPictureUploadedOncePerPicture) {
+  GameObject& o = uiObject("cameraPicture", {0, 0}, {100, 100});
+  auto& raw = o.addComponent<RawImage>();
+  raw.texture = engine.assets().sprite("square");  // white
+  testsupport::FakeCameraService service({{"front", true}});
+  service.setPicture(8, 4, false, 0);
+  auto texture = service.makeTexture("front", 8, 4);
+  raw.showCamera(texture);
+  draw();
+  EXPECT_TRUE(near(at(0, 0), {255, 255, 255})) << "not playing: the content texture";
+  texture->play();
+  draw();
+  EXPECT_TRUE(near(at(0, 0), {255, 255, 255})) << "no picture yet: the content texture";
+
+  service.deliver(255, 0, 0);
+  draw();
+  EXPECT_TRUE(near(at(0, 0), kRed));
+  draw();
+  draw();
+  EXPECT_EQ(service.last()->framesTaken, 1) << "the same picture is not uploaded again";
+  service.deliver(0, 0, 255);
+  service.deliver(0, 255, 0);  // two pictures between frames: only the newest is uploaded
+  draw();
+  EXPECT_TRUE(near(at(0, 0), kGreen));
+  EXPECT_EQ(service.last()->framesTaken, 2);
+
+  service.last()->gone = true;
+  draw();
+  EXPECT_TRUE(near(at(0, 0), {255, 255, 255})) << "a camera that stopped delivering: the content texture";
+  service.last()->gone = false;
+  service.deliver(255, 0, 0);
+  draw();
+  ASSERT_TRUE(near(at(0, 0), kRed));
+  texture.reset();  // the owner lets go: the image does not keep the camera
+  draw();
+  EXPECT_TRUE(near(at(0, 0), {255, 255, 255}));
+  EXPECT_EQ(raw.camera(), nullptr);
+}
+
+// Camera pictures never leave memory: no screenshot of a frame that shows one.
+TEST_F(CanvasView, NoScreenshotIsSavedWhileTheScreenShowsACameraPicture) {
+  testsupport::LogCapture log;
+  testsupport::ScratchDir dir;
+  const std::string file = (dir.path() / "shot.png").string();
+  auto& raw = uiObject("cameraPicture", {0, 0}, {100, 100}).addComponent<RawImage>();
+  testsupport::FakeCameraService service({{"front", true}});
+  auto texture = service.makeTexture("front", 8, 4);
+  raw.showCamera(texture);
+  texture->play();
+  service.deliver(255, 0, 0);
+  draw();
+  EXPECT_FALSE(saveScreenshot(sdl, file));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(log.warnings.size(), 1u);
+  texture->stop();
+  draw();
+  EXPECT_TRUE(saveScreenshot(sdl, file)) << "once the camera is gone, screenshots are saved again";
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// A canvas in the world lies among the sprites at its sortingOrder; an overlay canvas lies over them all.
+TEST_F(CanvasView, ACanvasInTheWorldIsDrawnAmongTheSpritesAtItsOrder) {
+  GameObject& cam = world.createObject("Main Camera");
+  cam.setPosition({0, 0, -10});
+  cam.setTag("MainCamera");
+  cam.addComponent<Camera>().orthographicSize = 5;
+  auto sprite = [&](const char* name, int order, float scale, Color color) {
+    GameObject& s = world.createObject(name);
+    s.setLocalScale({scale, scale, 1});
+    auto& r = s.addComponent<SpriteRenderer>();
+    r.sprite = engine.assets().sprite("square");
+    r.sortingOrder = order;
+    r.color = color;
+  };
+  sprite("backdrop", 0, 20, {1, 0, 0, 1});  // red everywhere
+  sprite("hand", 2, 2, {0, 1, 0, 1});       // green in the middle
+  GameObject& inWorld = world.createObject("Backdrop Canvas");
+  auto& canvas = inWorld.addComponent<Canvas>();
+  canvas.referenceResolution = {kW, kH};
+  canvas.renderMode = 1;
+  canvas.sortingOrder = 1;
+  uiObject("picture", {0, 0}, {300, 200}, &inWorld).addComponent<Image>().color = {0, 0, 1, 1};
+  draw();
+  EXPECT_TRUE(near(at(0, 0), kGreen)) << "the sprite of a higher order is over the canvas";
+  EXPECT_TRUE(near(at(130, 85), {0, 0, 255})) << "the canvas is over the sprite of a lower order";
+  canvas.renderMode = 0;
+  draw();
+  EXPECT_TRUE(near(at(0, 0), {0, 0, 255})) << "an overlay canvas is over every sprite";
 }
 
 TEST_F(CanvasView, ButtonsThatCannotBeClickedAreDrawnGreyed) {
