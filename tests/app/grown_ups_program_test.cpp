@@ -95,11 +95,13 @@ TEST(GrownUpsProgram, TheSwitchesWaitBehindTheGateAndHoldInTheNextSceneAndTheNex
   EXPECT_EQ(field(again[2], "AudioSource", "plays"), 0);
   EXPECT_EQ(second.of("find"), (std::vector<std::string>{"cameraBackground true"}));
 
-  // The same playthrough with the switches left as they come: the logs are the same, line for line.
+  // The same playthrough with the switches left as they come (consent given, as in the runs above): the
+  // logs are the same, line for line.
   testsupport::ScratchDir fresh;
   const std::string defaults = (fresh.path() / "settings.sqlite").string();
-  const auto plain = runNailsalon({"--headless", "--settings", defaults, "--script", "-"},
-                                  std::string("wait 1\nload decorationScene\n") + kDecorationScene);
+  const auto plain =
+      runNailsalon({"--headless", "--settings", defaults, "--script", "-"},
+                   std::string("setting Consent_Accepted 1\nwait 1\nload decorationScene\n") + kDecorationScene);
   ASSERT_EQ(plain.exitCode, 0) << plain.stderrText;
   const auto logsOf = [](const testsupport::ProgramOutput& run) {
     std::vector<std::string> out;
