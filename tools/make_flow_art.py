@@ -123,6 +123,36 @@ def selection_background():
     return svg
 
 
+
+def side_curtain():
+    """A drape for the right edge of the hand selection screen (the left one is the same, flipped). It hides
+    the page waiting off to the side, which would otherwise peek in under the page buttons. 500 x 1000 px:
+    the inner edge is on the left and waves by up to 50 px, so it covers solidly from 60 px on."""
+    w, h = 500, 1000
+    svg = Svg(w, h, "a side curtain with folds and a scalloped pelmet")
+    # the inner edge: a gentle wave down the drape, widest at the hem where the cloth pools a little
+    edge = [(40 + 14 * math.sin(i / 10 * math.pi * 2.5) - (12 * (i / 10) ** 3), i * h / 10) for i in range(11)]
+    pts = [(w + 20, -20), (edge[0][0], -20)] + edge[1:-1] + [(edge[-1][0], h + 20), (w + 20, h + 20)]
+    d = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts) + " Z"
+    cloth = svg.linear([(0, "#ff7ab8"), (1, "#e8559a")], 0, 0, w, 0)
+    svg.add(f'<path d="{d}" fill="{cloth}" stroke="{PLUM}" stroke-width="8" stroke-linejoin="round"/>')
+    # folds: soft light and shade bands that run down the cloth
+    for i, x in enumerate(range(110, w, 85)):
+        fold = svg.linear([(0, WHITE, 0), (0.5, WHITE if i % 2 else PLUM, 0.22 if i % 2 else 0.14),
+                           (1, WHITE, 0)], x - 30, 0, x + 30, 0)
+        svg.add(el("rect", x=x - 30, y=0, width=60, height=h, fill=fold))
+    # a row of tiny hearts near the hem
+    for x in range(120, w, 110):
+        svg.add(f'<path d="{heart_path(x, 930, 26)}" fill="{WHITE}" opacity="0.55"/>')
+    # the pelmet: a scalloped band across the top with a yellow trim
+    scallops = "M-10,0 L-10,90 " + " ".join(
+        f"Q{f(x + 31)},{f(130)} {f(x + 62)},90" for x in range(-10, w + 10, 62)) + f" L{w + 10},0 Z"
+    svg.add(f'<path d="{scallops}" fill="{HOT_PINK}" stroke="{PLUM}" stroke-width="8" stroke-linejoin="round"/>')
+    svg.add(f'<path d="M-10,54 L{w + 10},54" stroke="{YELLOW}" stroke-width="10" stroke-linecap="round"/>')
+    for x in range(21, w + 10, 62):
+        svg.add(el("circle", cx=x, cy=118, r=9, fill=YELLOW, stroke=PLUM, stroke_width=4))
+    return svg
+
 # ------------------------------------------------------------------ the thank-you treat
 
 # The cake's body is the treat's stamping rectangle, 4.8 x 1.91 units: with the cake object at world (0, -0.55)
@@ -245,6 +275,7 @@ def main():
     for n, (tone, shape, colour) in enumerate(HAND_LOOKS, start=1):
         save(hand_card(n, tone, shape, colour), f"selection/hand_card_{n}.svg")
     save(selection_background(), "selection/selection_background.svg")
+    save(side_curtain(), "selection/side_curtain.svg")
     save(next_customer_button(), "flow/next_customer_button.svg")
     save(cake(), "treat/cake.svg")
     save(cake_inside(), "treat/cake_inside.svg")
