@@ -11,6 +11,7 @@
 #include "platform/render/draw_quad.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
+#include "platform/render/paint_digest.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/render/world_painter.h"
@@ -102,6 +103,26 @@ void Renderer::warmUp(const World& world, int viewH) {
   caches_->sprites.upload(kUploadSeconds);
 }
 
+uint64_t Renderer::digest(const World& world, int width, int height) const {
+  PaintDigest d;
+  d.add(width).add(height);
+  const DrawTarget target{renderer_, width, height};
+  if (const Camera* camera = findMainCamera(world)) digestWorld(d, world, *camera, target);
+  digestCanvases(d, world, width, height);
+  if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) digestTestAds(d, *ads);
+  return d.value();
+}
+
+bool Renderer::needsRedraw() const { return dirty_ || caches_->sprites.standInsShown(); }
+
+void Renderer::idle(const World& world) {
+  if (!renderer_ || !warmUp_) return;
+  ++frames_;
+  warmUp(world, lastHeight_);
+}
+
+bool Renderer::warmingUp() const { return warmUp_ && (planAt_ != 0 || caches_->sprites.preparing()); }
+
 void Renderer::draw(World& world) {
   if (!renderer_) return;
   SDL_Rect viewport{0, 0, 0, 0};
@@ -134,6 +155,8 @@ void Renderer::draw(World& world) {
   // The test ads lie above the game, as a network's views lie above a phone game's.
   if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) paintTestAds(ctx, *ads);
 
+  dirty_ = false;
+  lastHeight_ = h;
   ++frames_;
   if (warmUp_) warmUp(world, h);
   caches_->sprites.endFrame();

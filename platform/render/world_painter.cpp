@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
+#include "platform/render/paint_digest.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
@@ -122,13 +123,8 @@ bool isMasked(const SpriteRenderer& r) {
          r.maskInteraction == int(MaskInteraction::VisibleOutsideMask);
 }
 
-}  // namespace
-
-void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
-  const WorldView view(camera, ctx.target);
-  if (!view.usable()) return;
-  std::vector<Item> items;
-  std::vector<const SpriteMask*> masks;
+// What the world draws: sprites, particles and shown masks in creation order, and every mask.
+void collect(const World& world, std::vector<Item>& items, std::vector<const SpriteMask*>& masks) {
   for (Component* c : world.activeComponents<Component>()) {
     if (!c->isActiveAndEnabled()) continue;
     if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
@@ -140,6 +136,41 @@ void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
       if (m->sprite && m->visible) items.push_back({m->sortingOrder, nullptr, nullptr, m});
     }
   }
+}
+
+}  // namespace
+
+void digestWorld(PaintDigest& digest, const World& world, const Camera& camera, const DrawTarget& target) {
+  const WorldView view(camera, target);
+  digest.add(camera.backgroundColor).add(view.usable());
+  if (!view.usable()) return;
+  std::vector<Item> items;
+  std::vector<const SpriteMask*> masks;
+  collect(world, items, masks);
+  // In creation order, with each one's sorting order: the draw order follows from them.
+  for (const Item& item : items) {
+    digest.add(item.order);
+    if (const SpriteRenderer* r = item.sprite) {
+      digest.add('s').add(r->sprite.get()).add(r->color).add(r->flipX).add(r->maskInteraction).add(r->maskGroup);
+      digest.add(view.frameOf(r->gameObject()));
+    } else if (const ParticleSystem* ps = item.particles) {
+      digest.add('p').add(ps->sprite.get()).add(ps->particles().size());
+      for (const auto& p : ps->particles())
+        digest.add(p.position).add(p.angle).add(ps->particleSize(p)).add(ps->particleColor(p));
+    } else {
+      digest.add('m');
+    }
+  }
+  for (const SpriteMask* m : masks)
+    digest.add(m->sprite.get()).add(m->maskGroup).add(m->visible).add(m->color).add(view.frameOf(m->gameObject()));
+}
+
+void paintWorld(PaintContext& ctx, const World& world, const Camera& camera) {
+  const WorldView view(camera, ctx.target);
+  if (!view.usable()) return;
+  std::vector<Item> items;
+  std::vector<const SpriteMask*> masks;
+  collect(world, items, masks);
   // Creation order among equals: the list came in creation order.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   std::vector<const SpriteRenderer*> run;

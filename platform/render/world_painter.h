@@ -5,9 +5,13 @@
 namespace platform {
 
 class Camera;
+class PaintDigest;
 class World;
+struct DrawTarget;
 struct PaintContext;
 
 void paintWorld(PaintContext& ctx, const World& world, const Camera& camera);
+// Add to `digest` everything paintWorld would read to draw onto `target`.
+void digestWorld(PaintDigest& digest, const World& world, const Camera& camera, const DrawTarget& target);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/paint_context.h"
+#include "platform/render/paint_digest.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/scene/game_object.h"
@@ -95,10 +96,9 @@ void paintText(PaintContext& ctx, const Text& text, const ScreenFrame& frame, Co
   drawQuad(ctx.target, rendered.texture, nullptr, placed, frame);
 }
 
-}  // namespace
-
-void paintCanvases(PaintContext& ctx, const World& world) {
-  const float w = float(ctx.target.width), h = float(ctx.target.height);
+// Each enabled graphic of each canvas in draw order, with its object's frame and its button's tint.
+template <class Visit>
+void visitGraphics(const World& world, float w, float h, Visit&& visit) {
   for (const Canvas* canvas : canvasesInDrawOrder(world)) {
     for (const GameObject* o : canvasObjectsInDrawOrder(*canvas)) {
       const auto frame = uiFrame(*o, w, h);
@@ -107,15 +107,40 @@ void paintCanvases(PaintContext& ctx, const World& world) {
       const Color tint = button && button->enabled() ? buttonTint(*button) : Color{1, 1, 1, 1};
       for (const auto& c : o->components()) {
         if (c->isDestroyed() || !c->enabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get()))
-          paintImage(ctx, *image, *frame, tint);
-        else if (auto* raw = dynamic_cast<const RawImage*>(c.get()))
-          paintRawImage(ctx, *raw, *frame, tint);
-        else if (auto* text = dynamic_cast<const Text*>(c.get()))
-          paintText(ctx, *text, *frame, tint);
+        visit(*c, *frame, tint);
       }
     }
   }
+}
+
+}  // namespace
+
+void paintCanvases(PaintContext& ctx, const World& world) {
+  visitGraphics(world, float(ctx.target.width), float(ctx.target.height),
+                [&ctx](const Component& c, const ScreenFrame& frame, Color tint) {
+                  if (auto* image = dynamic_cast<const Image*>(&c))
+                    paintImage(ctx, *image, frame, tint);
+                  else if (auto* raw = dynamic_cast<const RawImage*>(&c))
+                    paintRawImage(ctx, *raw, frame, tint);
+                  else if (auto* text = dynamic_cast<const Text*>(&c))
+                    paintText(ctx, *text, frame, tint);
+                });
+}
+
+void digestCanvases(PaintDigest& digest, const World& world, int width, int height) {
+  visitGraphics(
+      world, float(width), float(height), [&digest](const Component& c, const ScreenFrame& frame, Color tint) {
+        if (auto* image = dynamic_cast<const Image*>(&c)) {
+          digest.add('i').add(frame).add(tint).add(imageArtRect(*image)).add(image->sprite.get()).add(image->color);
+          digest.add(image->filled ? image->fillAmount() : 1.0f);
+        } else if (auto* raw = dynamic_cast<const RawImage*>(&c)) {
+          digest.add('r').add(frame).add(tint).add(uiLocalRect(raw->gameObject())).add(raw->color).add(raw->uvRect);
+          digest.add(raw->pixelWidth()).add(raw->pixelHeight()).add(raw->pixelsVersion()).add(raw->slotId());
+        } else if (auto* text = dynamic_cast<const Text*>(&c)) {
+          digest.add('t').add(frame).add(tint).add(uiLocalRect(text->gameObject())).add(std::string_view(text->text));
+          digest.add(text->fontSize).add(text->bold).add(text->alignment).add(text->color);
+        }
+      });
 }
 
 }  // namespace platform

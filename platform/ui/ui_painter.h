@@ -3,9 +3,12 @@
 
 namespace platform {
 
+class PaintDigest;
 class World;
 struct PaintContext;
 
 void paintCanvases(PaintContext& ctx, const World& world);
+// Add to `digest` everything paintCanvases would read to draw a view of `width` x `height` pixels.
+void digestCanvases(PaintDigest& digest, const World& world, int width, int height);
 
 }  // namespace platform
