@@ -64,26 +64,52 @@ void Audio::finishClosing() {
 Audio::Audio(bool silent) : silent_(silent) {
   if (silent_) return;
   finishClosing();  // a device still closing cannot be opened again
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logWarning(std::string("no sound: the audio system did not start (") + SDL_GetError() + ")");
+  opener_ = std::thread([this] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      openFailure_ = 1;
+      openError_ = SDL_GetError();
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+      openFailure_ = 2;
+      openError_ = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    openerDone_ = true;
+  });
+}
+
+Audio::~Audio() { close(); }
+
+bool Audio::adoptDevice(bool wait) {
+  if (!opener_.joinable()) return true;
+  if (!wait && !openerDone_) return false;
+  opener_.join();
+  if (openFailure_ == 1) logWarning("no sound: the audio system did not start (" + openError_ + ")");
+  if (openFailure_ == 2) logWarning("no sound: the audio device did not open (" + openError_ + ")");
+  if (openFailure_ != 0) {
     silent_ = true;
-    return;
-  }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-    logWarning(std::string("no sound: the audio device did not open (") + Mix_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    silent_ = true;
-    return;
+    waiting_.clear();
+    return true;
   }
   open_ = true;
   const int channels = Mix_AllocateChannels(kChannels);
   // One entry per channel and one for the music stream.
   channelSerial_.assign(static_cast<size_t>(std::max(0, channels)) + 1, 0);
+  std::vector<Waiting> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const Waiting& w : waiting)
+    if (Voice v = start(w.sound, w.loop, w.volume); v.valid()) startedLate_[w.serial] = v;
+  return true;
 }
 
-Audio::~Audio() { close(); }
+Voice Audio::resolve(const Voice& voice) const {
+  if (voice.channel != kWaitingChannel) return voice;
+  auto it = startedLate_.find(voice.serial);
+  return it != startedLate_.end() ? it->second : voice;
+}
 
 void Audio::close() {
+  adoptDevice(true);
+  waiting_.clear();
   if (!open_) return;
   open_ = false;
   // Channels and the stream must let go of the sounds before they are freed.
@@ -134,7 +160,17 @@ Voice Audio::playMusic(Mix_Music* stream, float volume) {
 }
 
 Voice Audio::play(const SoundRef& sound, bool loop, float volume) {
-  if (silent_ || !open_ || !sound || (paused_ && !loop)) return {};
+  if (silent_ || !sound || (paused_ && !loop)) return {};
+  if (!adoptDevice(false)) {
+    const Voice voice{kWaitingChannel, nextSerial_++};
+    waiting_.push_back({sound, loop, volume, voice.serial});
+    return voice;
+  }
+  return start(sound, loop, volume);
+}
+
+Voice Audio::start(const SoundRef& sound, bool loop, float volume) {
+  if (silent_ || !open_ || !sound) return {};
   // The one stream, unless a loop started earlier still has it.
   if (loop && Mix_PlayingMusic() == 0 && streamsWhenLooped(sound->file))
     if (Mix_Music* stream = music(sound->file))
@@ -156,6 +192,8 @@ Voice Audio::play(const SoundRef& sound, bool loop, float volume) {
 }
 
 void Audio::setPaused(bool on) {
+  // Called every frame: where sounds asked for while the device opened get started.
+  adoptDevice(false);
   if (on == paused_) return;
   paused_ = on;
   if (!open_) return;
@@ -168,7 +206,10 @@ void Audio::setPaused(bool on) {
   }
 }
 
-void Audio::stop(const Voice& voice) {
+void Audio::stop(const Voice& asked) {
+  if (asked.channel == kWaitingChannel)
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.serial == asked.serial; });
+  const Voice voice = resolve(asked);
   if (!isPlaying(voice)) return;
   if (voice.channel == musicSlot())
     Mix_HaltMusic();
@@ -176,7 +217,11 @@ void Audio::stop(const Voice& voice) {
     Mix_HaltChannel(voice.channel);
 }
 
-bool Audio::isPlaying(const Voice& voice) const {
+bool Audio::isPlaying(const Voice& asked) const {
+  if (asked.channel == kWaitingChannel &&
+      std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.serial == asked.serial; }))
+    return true;
+  const Voice voice = resolve(asked);
   if (!open_ || voice.channel < 0 || static_cast<size_t>(voice.channel) >= channelSerial_.size()) return false;
   if (channelSerial_[static_cast<size_t>(voice.channel)] != voice.serial) return false;
   return voice.channel == musicSlot() ? Mix_PlayingMusic() != 0 : Mix_Playing(voice.channel) != 0;
