@@ -9,6 +9,7 @@
 #include "platform/engine/test_ad_painter.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_quad.h"
+#include "platform/render/layer_cache.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
 #include "platform/render/paint_digest.h"
@@ -23,7 +24,7 @@ namespace platform {
 
 struct Renderer::Caches {
   Caches(SDL_Renderer* r, std::shared_ptr<SpriteRasters> rasters)
-      : sprites(r, std::move(rasters)), texts(r), rawImages(r), masks(r) {
+      : sprites(r, std::move(rasters)), texts(r), rawImages(r), masks(r), layers(r) {
     if (!r) return;
     white = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white) {
@@ -42,6 +43,7 @@ struct Renderer::Caches {
   TextTextures texts;
   RawImageTextures rawImages;
   MaskCompositor masks;
+  LayerCache layers;
   SDL_Texture* white = nullptr;
 };
 
@@ -51,6 +53,7 @@ Renderer::~Renderer() = default;
 
 bool Renderer::masksOnGpu() const { return caches_->masks.usesGpu(); }
 void Renderer::setForceCpuMasks(bool on) { caches_->masks.setForceCpu(on); }
+uint64_t Renderer::layerCacheRebuilds() const { return caches_->layers.rebuilds(); }
 
 void Renderer::setWarmUp(bool on) {
   warmUp_ = on;
@@ -130,8 +133,8 @@ void Renderer::draw(World& world) {
   int w = viewport.w, h = viewport.h;
   if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w <= 0 || h <= 0) return;
-  PaintContext ctx{{renderer_, w, h},  caches_->sprites, caches_->texts,
-                   caches_->rawImages, caches_->masks,   caches_->white};
+  PaintContext ctx{{renderer_, w, h}, caches_->sprites, caches_->texts,  caches_->rawImages,
+                   caches_->masks,    caches_->white,   &caches_->layers};
   caches_->sprites.setViewSize(w, h);
 
   const Camera* camera = findMainCamera(world);

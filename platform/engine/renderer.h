@@ -61,6 +61,8 @@ class Renderer {
   bool masksOnGpu() const;
   // Combine sprite masks on the CPU even where the card could (to compare both ways).
   void setForceCpuMasks(bool on);
+  // How many times the world's still bottom layers were drawn anew into their cache.
+  uint64_t layerCacheRebuilds() const;
 
  private:
   struct Caches;

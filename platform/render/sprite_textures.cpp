@@ -181,6 +181,7 @@ SDL_Texture* SpriteTextures::get(const SpriteAsset& sprite, float pixelW, float 
     if (Entry* other = standIn(key)) {
       other->lastUsed = frame_;
       standInFrame_ = frame_;
+      ++standInsGiven_;
       if (it != textures_.end()) {
         it->second.lastUsed = frame_;  // its rows go up in upload()
       } else {

@@ -51,6 +51,8 @@ class SpriteTextures {
   void upload(double seconds);
   // Whether the last drawn frame showed art at a stand-in size (its own size is being made).
   bool standInsShown() const;
+  // How many times get() has given a stand-in so far.
+  uint64_t standInsGiven() const { return standInsGiven_; }
   // Whether prepared art is still being made or uploaded.
   bool preparing() const;
 
@@ -104,6 +106,7 @@ class SpriteTextures {
   std::map<Key, uint64_t> asked_;         // sizes being made while a stand-in shows, with the frame last asked
   std::set<std::string> failed_;          // files already reported
   std::optional<uint64_t> standInFrame_;  // the last frame that drew a stand-in
+  uint64_t standInsGiven_ = 0;
 };
 
 }  // namespace platform

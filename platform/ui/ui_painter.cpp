@@ -31,7 +31,9 @@ bool offscreen(const PaintContext& ctx, const Rect& local, const ScreenFrame& fr
 void paintImage(PaintContext& ctx, const Image& image, const ScreenFrame& frame, Color tint) {
   Rect local = imageArtRect(image);
   const float fill = image.filled ? image.fillAmount() : 1.0f;
-  if (!(fill > 0) || offscreen(ctx, local, frame)) return;
+  const Color color = times(image.color, tint);
+  // A faded-out dim or panel would still be shaded pixel by pixel, only to leave them as they are.
+  if (!(fill > 0) || !(color.a > 0) || offscreen(ctx, local, frame)) return;
   SDL_Texture* texture = ctx.white;
   SDL_Rect src{0, 0, 1, 1};
   if (image.sprite) {
@@ -43,7 +45,7 @@ void paintImage(PaintContext& ctx, const Image& image, const ScreenFrame& frame,
     local.w *= fill;
     if (texture != ctx.white) src.w = std::max(1, int(std::lround(float(src.w) * fill)));
   }
-  setTint(texture, times(image.color, tint));
+  setTint(texture, color);
   drawQuad(ctx.target, texture, &src, local, frame);
 }
 
