@@ -169,6 +169,10 @@ void WindowDriver::handle(const SDL_Event& e) {
         input.queueKey();
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (drawer_) drawer_->targetsLost();
+      break;
     case SDL_MOUSEMOTION:
       input.queuePointerMove(mapping().fromWindow(float(e.motion.x), float(e.motion.y)));
       break;

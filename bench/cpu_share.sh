@@ -8,6 +8,8 @@
 #   loading   the loading screen (the bar fills; it is reopened before it ends)
 #   salon     the decoration scene at rest, after its opening
 #   bare      bare_sdl --loop
+#   copy      bare_sdl --loop --copy: the bare loop plus one opaque copy over the whole view per frame, the
+#             floor for any frame that redraws the whole view (the game copies its cached bottom layers so)
 # Targets: a still screen (consent, salon) under 5 % of a core; the animated menu at most 3x the bare loop.
 #
 # Usage: bench/cpu_share.sh [SECONDS] [SCENE...]   (default 30 s, every scene; BUILD_DIR: build/default)
@@ -94,6 +96,7 @@ echo "CPU share over ${seconds} s, after ${settle} s to settle; SDL_AUDIODRIVER=
 for scene in "${scenes[@]}"; do
   case "$scene" in
     bare) run_one bare "$bare" --loop $((seconds + settle + 5)) ;;
+    copy) run_one copy "$bare" --loop $((seconds + settle + 5)) --copy ;;
     consent) run_one consent "$game" --settings "$work/fresh.sqlite" ;;
     menu)
       cp "$work/consented.sqlite" "$work/menu.sqlite"
@@ -108,7 +111,7 @@ for scene in "${scenes[@]}"; do
       run_one salon "$game" --scene decorationScene --settings "$work/salon.sqlite"
       ;;
     *)
-      echo "cpu_share: unknown scene \"$scene\" (bare, consent, menu, loading, salon)" >&2
+      echo "cpu_share: unknown scene \"$scene\" (bare, copy, consent, menu, loading, salon)" >&2
       exit 2
       ;;
   esac

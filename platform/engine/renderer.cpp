@@ -55,6 +55,11 @@ bool Renderer::masksOnGpu() const { return caches_->masks.usesGpu(); }
 void Renderer::setForceCpuMasks(bool on) { caches_->masks.setForceCpu(on); }
 uint64_t Renderer::layerCacheRebuilds() const { return caches_->layers.rebuilds(); }
 
+void Renderer::targetsLost() {
+  caches_->layers.invalidate();
+  dirty_ = true;
+}
+
 void Renderer::setWarmUp(bool on) {
   warmUp_ = on;
   caches_->sprites.setStandIns(on);

@@ -48,6 +48,9 @@ class Renderer {
   // Something on screen changed that the world's state does not show (a camera frame, say): the next
   // frame is drawn whatever the digest says.
   void markDirty() { dirty_ = true; }
+  // The graphics driver dropped what render targets held (SDL_RENDER_TARGETS_RESET): what is cached in one
+  // is drawn anew.
+  void targetsLost();
   // Whether the next frame must be drawn though the digest is the same: marked dirty, or art was last
   // shown at a stand-in size while its own is made.
   bool needsRedraw() const;

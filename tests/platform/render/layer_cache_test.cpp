@@ -114,6 +114,7 @@ TEST_F(LayerCacheView, StillBottomLayersAreRedrawnOnlyWhenTheyChange) {
          ball.gameObject().setLocalPosition({2, 1, 0});
        },
        8},
+      {"the graphics driver drops what render targets held", [&] { renderer->targetsLost(); }, 9},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
