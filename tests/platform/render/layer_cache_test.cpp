@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -123,6 +125,45 @@ TEST_F(LayerCacheView, StillBottomLayersAreRedrawnOnlyWhenTheyChange) {
     EXPECT_EQ(renderer->layerCacheRebuilds(), uint64_t(step.rebuilds));
     EXPECT_TRUE(sameAsUncached());
   }
+}
+
+// Until `done` holds or a few seconds pass (art is rasterised on other threads).
+bool eventually(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST_F(LayerCacheView, ArtShownAtAStandInSizeIsNotKept) {
+  renderer->setWarmUp(true);  // as in a window: art at a new size shows at the size it has until made
+  SpriteRenderer& disc = sprite("disc", {0, 0, 0}, {1, 0.8f, 0.2f, 1}, "circle");
+  disc.gameObject().setLocalScale({2, 2, 1});
+  sprite("ball", {5, 3, 0}, {0, 0, 1, 1}).sortingOrder = 1;
+  draw();
+  draw();
+  ASSERT_EQ(renderer->layerCacheRebuilds(), 1u);
+
+  disc.gameObject().setLocalScale({9, 9, 1});
+  draw();
+  ASSERT_TRUE(renderer->needsRedraw()) << "the small disc stands in for the large one";
+  draw();  // still now: cached, with the stand-in unless the large art came meanwhile
+  const bool standInCached = renderer->needsRedraw();
+  const uint64_t rebuilds = renderer->layerCacheRebuilds();
+  draw();
+  if (standInCached) {
+    EXPECT_GT(renderer->layerCacheRebuilds(), rebuilds) << "a cached stand-in is drawn anew";
+  }
+  EXPECT_TRUE(eventually([&] {
+    draw();
+    return !renderer->needsRedraw() && sameAsUncached();
+  })) << "the cache ends up with the disc's own size";
+  const uint64_t settled = renderer->layerCacheRebuilds();
+  draw();
+  EXPECT_EQ(renderer->layerCacheRebuilds(), settled) << "and keeps it";
+  EXPECT_TRUE(sameAsUncached());
 }
 
 TEST(LayerCachePlan, KeepsWhatStaysTheSameAndGrowsWhenMoreComesToRest) {
