@@ -1,6 +1,7 @@
 #include "app/window_driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/sprite_plan.h"
+#include "platform/engine/test_ad_painter.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/screenshot.h"
@@ -26,6 +28,17 @@ double secondsSince(uint64_t counter) {
 }
 
 }  // namespace
+
+double secondsUntilChange(const platform::Engine& engine, double cap) {
+  const double now = engine.time();
+  double wait = cap;
+  const auto consider = [&](std::optional<double> t) {
+    if (t) wait = std::min(wait, *t - now);
+  };
+  consider(engine.nextChangeTime());
+  consider(platform::nextTestAdChange(engine.adNetworks(), now));
+  return std::max(0.0, wait);
+}
 
 WindowDriver::WindowDriver(std::optional<int> fps, std::optional<int> frameLimit)
     : fps_(fps), limit_(frameLimit), rasters_(std::make_shared<platform::SpriteRasters>()) {
@@ -136,6 +149,9 @@ int WindowDriver::fingerSlot(SDL_FingerID id, bool release) {
 
 void WindowDriver::handle(const SDL_Event& e) {
   platform::Input& input = engine_->input();
+  // When in doubt, draw: input may change what is shown in ways no digest sees, and a window event (shown,
+  // exposed, resized) may have lost the picture.
+  mustDraw_ = true;
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -152,6 +168,10 @@ void WindowDriver::handle(const SDL_Event& e) {
       } else if (!e.key.repeat) {
         input.queueKey();
       }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (drawer_) drawer_->targetsLost();
       break;
     case SDL_MOUSEMOTION:
       input.queuePointerMove(mapping().fromWindow(float(e.motion.x), float(e.motion.y)));
@@ -191,8 +211,17 @@ void WindowDriver::pace() {
   if (elapsed < budget_) SDL_Delay(Uint32((budget_ - elapsed) * 1000.0));
 }
 
+void WindowDriver::waitForChange() {
+  const double remaining = secondsUntilChange(*engine_, kIdleTick) - secondsSince(lastFrameStart_);
+  if (remaining <= 0) return;
+  SDL_Event e;
+  // Rounded up: waking a little early would only run a frame that finds nothing due.
+  if (SDL_WaitEventTimeout(&e, int(std::ceil(remaining * 1000.0))) == 1) handle(e);
+}
+
 void WindowDriver::frame(std::optional<double> dt) {
   if (finished() || !drawer_ || !engine_) return;
+  if (idle_) waitForChange();
   pumpEvents();
   if (quit_) return;
   const uint64_t now = SDL_GetPerformanceCounter();
@@ -201,17 +230,29 @@ void WindowDriver::frame(std::optional<double> dt) {
   lastFrameStart_ = now;
   updateScreenSize();
   engine_->runFrame(dt ? *dt : real);
+  ++frames_;
   // The view again: the frame may have loaded a scene with another camera.
-  drawLetterboxed(renderer_, *drawer_, engine_->world(), updateScreenSize());
-  SDL_RenderPresent(renderer_);
-  ++presented_;
+  const SDL_Rect view = updateScreenSize();
+  const uint64_t digest = drawer_->digest(engine_->world(), view.w, view.h);
+  const bool draw = mustDraw_ || digest != drawnDigest_ || drawer_->needsRedraw();
+  if (draw) {
+    drawLetterboxed(renderer_, *drawer_, engine_->world(), view);
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+    drawnDigest_ = digest;
+    mustDraw_ = false;
+  } else {
+    drawer_->idle(engine_->world());
+  }
   if (frameTimes_) reportFrameTime(now);
-  if (!finished()) pace();
+  // While art for later scenes is still uploaded the frames keep coming, a slice of each going to it.
+  idle_ = !draw && !drawer_->warmingUp();
+  if (!finished() && !idle_) pace();
 }
 
 void WindowDriver::reportFrameTime(uint64_t start) {
   const auto& scenes = engine_->world().loadedScenes();
-  std::fprintf(frameTimes_, "%d %.3f %.3f %s\n", presented_, secondsSince(start) * 1000.0, engine_->time(),
+  std::fprintf(frameTimes_, "%d %.3f %.3f %s\n", frames_, secondsSince(start) * 1000.0, engine_->time(),
                scenes.empty() ? "-" : scenes.front().c_str());
 }
 

@@ -1,5 +1,7 @@
 // Frames in a real window, in real time: events in, the world's frame, drawing, present, paced by vsync or
-// by a frame timer so an idle game does not spin a core.
+// by a frame timer. A frame that would show nothing new is not drawn, and after one the window sleeps in
+// SDL's event wait until input comes or the world next changes by itself, so a still screen costs almost
+// nothing.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +21,10 @@ class SpriteRasters;
 }  // namespace platform
 
 namespace app {
+
+// Seconds of game time until the world next changes by itself (see Engine::nextChangeTime; an open video's
+// countdown turning over counts too), at most `cap`: 0 while something moves.
+double secondsUntilChange(const platform::Engine& engine, double cap);
 
 class WindowDriver : public FrameDriver {
  public:
@@ -41,10 +47,17 @@ class WindowDriver : public FrameDriver {
 
   platform::Engine& engine() override { return *engine_; }
   void frame(std::optional<double> dt) override;
-  bool finished() const override { return quit_ || (limit_ && presented_ >= *limit_); }
+  bool finished() const override { return quit_ || (limit_ && frames_ >= *limit_); }
   bool screenshot(const std::string& path) override;
 
+  // Frames run and frames drawn and presented.
+  int frames() const { return frames_; }
+  int presented() const { return presented_; }
+
   static constexpr int kWidth = 1200, kHeight = 800;
+  // The longest sleep between frames of a still screen: frame hooks that watch the clock (a hint shown
+  // after a few idle seconds) still see it this often.
+  static constexpr double kIdleTick = 0.1;
 
  private:
   void pumpEvents();
@@ -53,6 +66,8 @@ class WindowDriver : public FrameDriver {
   // Sets the world's screen size to the game view and returns the view.
   SDL_Rect updateScreenSize();
   void pace();
+  // Sleep until an event comes or the world next changes by itself (kIdleTick at most).
+  void waitForChange();
   int fingerSlot(SDL_FingerID id, bool release);
 
   // One line a frame, "frame milliseconds game-time scene", when NAILSALON_FRAME_TIMES names a file
@@ -70,7 +85,11 @@ class WindowDriver : public FrameDriver {
   bool vsync_ = false;
   double budget_ = 1.0 / 60;
   bool quit_ = false;
+  int frames_ = 0;
   int presented_ = 0;
+  bool idle_ = false;                    // the last frame showed nothing new: sleep before the next
+  bool mustDraw_ = true;                 // input or a window event since the last drawn frame
+  std::optional<uint64_t> drawnDigest_;  // what the frame on screen shows
   uint64_t lastFrameStart_ = 0;
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to small ids the game sees
   std::FILE* frameTimes_ = nullptr;

@@ -31,8 +31,9 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   fi
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
-# No sound card on build machines; SDL must not wait for one.
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# SDL's dummy sound driver unless the caller sets one; `SDL_AUDIODRIVER= bench/startup.sh` (set but empty)
+# measures the real audio path, which on a machine without a sound card tries each driver in turn.
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER-dummy}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

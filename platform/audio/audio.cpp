@@ -64,16 +64,31 @@ void Audio::finishClosing() {
 Audio::Audio(bool silent) : silent_(silent) {
   if (silent_) return;
   finishClosing();  // a device still closing cannot be opened again
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logWarning(std::string("no sound: the audio system did not start (") + SDL_GetError() + ")");
+  opener_ = std::thread([this] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      openFailure_ = 1;
+      openError_ = SDL_GetError();
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+      openFailure_ = 2;
+      openError_ = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    openerDone_ = true;
+  });
+}
+
+Audio::~Audio() { close(); }
+
+bool Audio::adoptDevice(bool wait) {
+  if (!opener_.joinable()) return true;
+  if (!wait && !openerDone_) return false;
+  opener_.join();
+  if (openFailure_ == 1) logWarning("no sound: the audio system did not start (" + openError_ + ")");
+  if (openFailure_ == 2) logWarning("no sound: the audio device did not open (" + openError_ + ")");
+  if (openFailure_ != 0) {
     silent_ = true;
-    return;
-  }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-    logWarning(std::string("no sound: the audio device did not open (") + Mix_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    silent_ = true;
-    return;
+    waiting_.clear();
+    return true;
   }
   open_ = true;
   const int channels = Mix_AllocateChannels(kChannels);
@@ -81,11 +96,22 @@ Audio::Audio(bool silent) : silent_(silent) {
   channelSerial_.assign(static_cast<size_t>(std::max(0, channels)) + 1, 0);
   channelIsMusic_.assign(channelSerial_.size(), false);
   if (!channelIsMusic_.empty()) channelIsMusic_.back() = true;
+  std::vector<Waiting> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const Waiting& w : waiting)
+    if (Voice v = start(w.sound, w.loop, w.volume, w.isMusic); v.valid()) startedLate_[w.serial] = v;
+  return true;
 }
 
-Audio::~Audio() { close(); }
+Voice Audio::resolve(const Voice& voice) const {
+  if (voice.channel != kWaitingChannel) return voice;
+  auto it = startedLate_.find(voice.serial);
+  return it != startedLate_.end() ? it->second : voice;
+}
 
 void Audio::close() {
+  adoptDevice(true);
+  waiting_.clear();
   if (!open_) return;
   open_ = false;
   // Channels and the stream must let go of the sounds before they are freed.
@@ -136,11 +162,22 @@ Voice Audio::playMusic(Mix_Music* stream, float volume) {
 }
 
 Voice Audio::play(const SoundRef& sound, bool loop, float volume, bool isMusic) {
-  if (silent_ || !open_ || !sound || (paused_ && !loop)) return {};
+  if (silent_ || !sound || (paused_ && !loop)) return {};
   if (isMusic ? !musicOn_ : !soundsOn_) {
-    chunk(sound->file);  // loaded all the same: what is logged does not depend on the switches
+    // Loaded all the same, so what is logged does not depend on the switches (once the device is open).
+    if (adoptDevice(false) && open_) chunk(sound->file);
     return {};
   }
+  if (!adoptDevice(false)) {
+    const Voice voice{kWaitingChannel, nextSerial_++};
+    waiting_.push_back({sound, loop, volume, isMusic, voice.serial});
+    return voice;
+  }
+  return start(sound, loop, volume, isMusic);
+}
+
+Voice Audio::start(const SoundRef& sound, bool loop, float volume, bool isMusic) {
+  if (silent_ || !open_ || !sound) return {};
   // The one stream, unless a loop started earlier still has it.
   if (loop && Mix_PlayingMusic() == 0 && streamsWhenLooped(sound->file))
     if (Mix_Music* stream = music(sound->file))
@@ -164,6 +201,7 @@ Voice Audio::play(const SoundRef& sound, bool loop, float volume, bool isMusic) 
 
 void Audio::setMusicOn(bool on) {
   musicOn_ = on;
+  if (!on) std::erase_if(waiting_, [](const Waiting& w) { return w.isMusic; });
   if (on || !open_) return;
   for (size_t i = 0; i + 1 < channelIsMusic_.size(); ++i)
     if (channelIsMusic_[i]) Mix_HaltChannel(int(i));
@@ -172,12 +210,15 @@ void Audio::setMusicOn(bool on) {
 
 void Audio::setSoundsOn(bool on) {
   soundsOn_ = on;
+  if (!on) std::erase_if(waiting_, [](const Waiting& w) { return !w.isMusic; });
   if (on || !open_) return;
   for (size_t i = 0; i + 1 < channelIsMusic_.size(); ++i)
     if (!channelIsMusic_[i]) Mix_HaltChannel(int(i));
 }
 
 void Audio::setPaused(bool on) {
+  // Called every frame: where sounds asked for while the device opened get started.
+  adoptDevice(false);
   if (on == paused_) return;
   paused_ = on;
   if (!open_) return;
@@ -190,7 +231,10 @@ void Audio::setPaused(bool on) {
   }
 }
 
-void Audio::stop(const Voice& voice) {
+void Audio::stop(const Voice& asked) {
+  if (asked.channel == kWaitingChannel)
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.serial == asked.serial; });
+  const Voice voice = resolve(asked);
   if (!isPlaying(voice)) return;
   if (voice.channel == musicSlot())
     Mix_HaltMusic();
@@ -198,7 +242,11 @@ void Audio::stop(const Voice& voice) {
     Mix_HaltChannel(voice.channel);
 }
 
-bool Audio::isPlaying(const Voice& voice) const {
+bool Audio::isPlaying(const Voice& asked) const {
+  if (asked.channel == kWaitingChannel &&
+      std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.serial == asked.serial; }))
+    return true;
+  const Voice voice = resolve(asked);
   if (!open_ || voice.channel < 0 || static_cast<size_t>(voice.channel) >= channelSerial_.size()) return false;
   if (channelSerial_[static_cast<size_t>(voice.channel)] != voice.serial) return false;
   return voice.channel == musicSlot() ? Mix_PlayingMusic() != 0 : Mix_Playing(voice.channel) != 0;

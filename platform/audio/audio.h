@@ -1,9 +1,13 @@
-// The sound device: opened unless the world is silent (headless runs and tests never open one).
+// The sound device: opened unless the world is silent (headless runs and tests never open one). It opens on
+// a thread of its own (a missing device takes a tenth of a second to give up), so nothing waits for it:
+// sounds asked for meanwhile start once it is open.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/content/assets.h"
@@ -23,13 +27,17 @@ struct Voice {
 
 class Audio {
  public:
-  // Opens the device unless `silent`; a device that cannot open gives one warning and silence.
+  // Starts opening the device unless `silent`; a device that cannot open gives one warning and silence.
   explicit Audio(bool silent);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  bool silent() const { return silent_; }
+  // Silent from the start, or because the device failed to open (waits for the device to be tried).
+  bool silent() {
+    adoptDevice(true);
+    return silent_;
+  }
   // Play a sound on a free channel at volume 0..1, for ever with loop. An invalid voice when silent,
   // when the sound is missing or cannot load (one error line per file), or when every channel is busy.
   // A long compressed clip played in a loop (background music) is streamed on the mixer's one music stream
@@ -64,12 +72,33 @@ class Audio {
   static constexpr uintmax_t kStreamBytes = 32 * 1024;
 
  private:
+  // Take over the device once the opening thread is done (with `wait`, wait for it), start what was asked for
+  // meanwhile; true when the device is no longer being opened.
+  bool adoptDevice(bool wait);
+  Voice start(const SoundRef& sound, bool loop, float volume, bool isMusic);
+  // A voice asked for while the device was opening, as it was started since (or as it was given out).
+  Voice resolve(const Voice& voice) const;
   Mix_Chunk* chunk(const std::string& file);
   Mix_Music* music(const std::string& file);
   Voice playMusic(Mix_Music* stream, float volume);
   int musicSlot() const { return static_cast<int>(channelSerial_.size()) - 1; }
 
+  struct Waiting {
+    SoundRef sound;
+    bool loop;
+    float volume;
+    bool isMusic;
+    uint64_t serial;
+  };
+  static constexpr int kWaitingChannel = 1 << 20;  // the channel of voices given out while the device opens
+
   bool silent_;
+  std::thread opener_;
+  std::atomic<bool> openerDone_{false};
+  int openFailure_ = 0;  // set by the opener: 0 open, 1 the audio system did not start, 2 the device did not open
+  std::string openError_;
+  std::vector<Waiting> waiting_;
+  std::map<uint64_t, Voice> startedLate_;  // serial given out while opening -> the voice started
   bool open_ = false;
   bool warnedBusy_ = false;
   bool paused_ = false;

@@ -12,6 +12,13 @@ void CallScheduler::cancel(const SlotId& component) {
   std::erase_if(calls_, [&](const Call& c) { return c.component == component; });
 }
 
+std::optional<double> CallScheduler::nextDue() const {
+  std::optional<double> next;
+  for (const auto& c : calls_)
+    if (!next || c.due < *next) next = c.due;
+  return next;
+}
+
 void CallScheduler::runDue(double time, const std::function<void(const SlotId&, const std::string&)>& call) {
   // The tolerance lets fixed steps of 1/60 s reach a delay such as 0.3 s in exactly 18 frames.
   auto isDue = [time](const Call& c) { return time + 1e-7 >= c.due; };

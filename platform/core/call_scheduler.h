@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class CallScheduler {
   // component that is gone).
   void runDue(double time, const std::function<void(const SlotId& component, const std::string& op)>& call);
   size_t pending() const { return calls_.size(); }
+  // Game time of the earliest call, or nullopt when none is scheduled.
+  std::optional<double> nextDue() const;
 
  private:
   struct Call {

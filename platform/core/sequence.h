@@ -4,6 +4,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -55,6 +56,13 @@ class Sequence {
     w.untilTime = time + w.seconds;
     w.afterFrame = frame;
     w.stamped = true;
+  }
+  // Game time from which its wait is over (a wait not stamped yet, or of one frame: its start); nullopt
+  // once it has ended.
+  std::optional<double> waitsUntil() const {
+    if (done()) return std::nullopt;
+    const SequenceWait& w = handle_.promise().wait;
+    return w.stamped ? w.untilTime : 0.0;
   }
   // Whether its wait is over at this time and frame.
   bool ready(double time, uint64_t frame) const;

@@ -48,6 +48,15 @@ size_t SequenceRunner::running() const {
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped && !e.sequence.done(); }));
 }
 
+std::optional<double> SequenceRunner::nextDue() const {
+  std::optional<double> next;
+  for (const auto& e : entries_) {
+    if (e.stopped) continue;
+    if (auto t = e.sequence.waitsUntil(); t && (!next || *t < *next)) next = t;
+  }
+  return next;
+}
+
 void SequenceRunner::sweep() {
   std::erase_if(entries_, [](const Entry& e) { return e.stopped || e.sequence.done(); });
 }

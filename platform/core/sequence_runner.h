@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class SequenceRunner {
   // Resume each sequence whose wait is over at the clock's time and frame.
   void resumeDue();
   size_t running() const;
+  // Game time at which the first running sequence may go on (one waiting a frame: the time it began
+  // waiting, so at once), or nullopt when none runs.
+  std::optional<double> nextDue() const;
 
  private:
   struct Entry {

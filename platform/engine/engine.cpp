@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/ads/test_ad_networks.h"
+#include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/content/assets.h"
 #include "platform/content/calls_by_name.h"
@@ -18,6 +19,7 @@
 #include "platform/os/camera_service.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/settings/settings_store.h"
 #include "platform/tween/tween_service.h"
 #include "platform/ui/ui_input.h"
@@ -100,6 +102,27 @@ void Engine::runFrame(double dt) {
   w.processDestroyQueue();
   applySceneChange();
   w.endFrame();
+}
+
+std::optional<double> Engine::nextChangeTime() const {
+  const double now = clock_.time();
+  if (tweens_->count() > 0 || world_->hasPendingStarts()) return now;
+  bool moving = false;
+  world_->visitActiveComponents<Animator>([&moving](const Animator& a) {
+    const AnimatorState* s = a.current();
+    moving = a.isActiveAndEnabled() && s && !s->keys.empty() && (s->loop ? s->length() > 0 : a.time() < s->length());
+    return moving;
+  });
+  if (!moving)
+    world_->visitActiveComponents<ParticleSystem>([&moving](const ParticleSystem& p) {
+      moving = p.isActiveAndEnabled() && p.isPlaying();
+      return moving;
+    });
+  if (moving) return now;
+  std::optional<double> next;
+  for (const std::optional<double>& t : {scheduler_.nextDue(), sequences_.nextDue(), ads_->nextDueTime()})
+    if (t && (!next || *t < *next)) next = t;
+  return next;
 }
 
 void Engine::applySceneChange() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ class Engine {
   // sequences, scheduled calls, tweens, end-of-frame destruction and scene change. Drawing is the caller's.
   void runFrame(double dt);
   const GameClock& clock() const { return clock_; }
+  // Game time at which the world next changes by itself: now while something moves (a tween, a playing
+  // animator or particle system) or a start hook waits; else the first scheduled call, timed sequence or ad
+  // network notice due; nullopt when nothing is pending. Frame hooks that watch the clock are not known
+  // here: a driver that idles runs frames now and then anyway.
+  std::optional<double> nextChangeTime() const;
   double time() const { return clock_.time(); }
 
   // Load a scene now, replacing all loaded scenes (start-up and tests; scenes load at the end of a frame

@@ -9,8 +9,10 @@
 #include "platform/engine/test_ad_painter.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_quad.h"
+#include "platform/render/layer_cache.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
+#include "platform/render/paint_digest.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
@@ -25,7 +27,7 @@ namespace platform {
 
 struct Renderer::Caches {
   Caches(SDL_Renderer* r, std::shared_ptr<SpriteRasters> rasters)
-      : sprites(r, std::move(rasters)), texts(r), rawImages(r), masks(r) {
+      : sprites(r, std::move(rasters)), texts(r), rawImages(r), masks(r), layers(r) {
     if (!r) return;
     white = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white) {
@@ -44,6 +46,7 @@ struct Renderer::Caches {
   TextTextures texts;
   RawImageTextures rawImages;
   MaskCompositor masks;
+  LayerCache layers;
   SDL_Texture* white = nullptr;
 };
 
@@ -53,6 +56,12 @@ Renderer::~Renderer() { markCameraPictureShown(renderer_, false); }
 
 bool Renderer::masksOnGpu() const { return caches_->masks.usesGpu(); }
 void Renderer::setForceCpuMasks(bool on) { caches_->masks.setForceCpu(on); }
+uint64_t Renderer::layerCacheRebuilds() const { return caches_->layers.rebuilds(); }
+
+void Renderer::targetsLost() {
+  caches_->layers.invalidate();
+  dirty_ = true;
+}
 
 void Renderer::setWarmUp(bool on) {
   warmUp_ = on;
@@ -105,6 +114,26 @@ void Renderer::warmUp(const World& world, int viewH) {
   caches_->sprites.upload(kUploadSeconds);
 }
 
+uint64_t Renderer::digest(const World& world, int width, int height) const {
+  PaintDigest d;
+  d.add(width).add(height);
+  const DrawTarget target{renderer_, width, height};
+  if (const Camera* camera = findMainCamera(world)) digestWorld(d, world, *camera, target);
+  digestCanvases(d, world, width, height);
+  if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) digestTestAds(d, *ads);
+  return d.value();
+}
+
+bool Renderer::needsRedraw() const { return dirty_ || caches_->sprites.standInsShown(); }
+
+void Renderer::idle(const World& world) {
+  if (!renderer_ || !warmUp_) return;
+  ++frames_;
+  warmUp(world, lastHeight_);
+}
+
+bool Renderer::warmingUp() const { return warmUp_ && (planAt_ != 0 || caches_->sprites.preparing()); }
+
 void Renderer::draw(World& world) {
   if (!renderer_) return;
   SDL_Rect viewport{0, 0, 0, 0};
@@ -113,8 +142,8 @@ void Renderer::draw(World& world) {
   if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w <= 0 || h <= 0) return;
   markCameraPictureShown(renderer_, false);
-  PaintContext ctx{{renderer_, w, h},  caches_->sprites, caches_->texts,
-                   caches_->rawImages, caches_->masks,   caches_->white};
+  PaintContext ctx{{renderer_, w, h}, caches_->sprites, caches_->texts,  caches_->rawImages,
+                   caches_->masks,    caches_->white,   &caches_->layers};
   caches_->sprites.setViewSize(w, h);
 
   const Camera* camera = findMainCamera(world);
@@ -143,6 +172,8 @@ void Renderer::draw(World& world) {
   // The test ads lie above the game, as a network's views lie above a phone game's.
   if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) paintTestAds(ctx, *ads);
 
+  dirty_ = false;
+  lastHeight_ = h;
   ++frames_;
   if (warmUp_) warmUp(world, h);
   caches_->sprites.endFrame();

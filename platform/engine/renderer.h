@@ -42,11 +42,30 @@ class Renderer {
   // Time per frame spent turning finished rasters into textures.
   static constexpr double kUploadSeconds = 0.004;
 
+  // A digest of what draw() would show of the world in a view of `width` x `height` pixels: a window that
+  // gets the digest of its last drawn frame again may leave that frame on screen.
+  uint64_t digest(const World& world, int width, int height) const;
+  // Something on screen changed that the world's state does not show (a camera frame, say): the next
+  // frame is drawn whatever the digest says.
+  void markDirty() { dirty_ = true; }
+  // The graphics driver dropped what render targets held (SDL_RENDER_TARGETS_RESET): what is cached in one
+  // is drawn anew.
+  void targetsLost();
+  // Whether the next frame must be drawn though the digest is the same: marked dirty, or art was last
+  // shown at a stand-in size while its own is made.
+  bool needsRedraw() const;
+  // The renderer's own work in a frame that is not drawn: planning and uploading the warm-up.
+  void idle(const World& world);
+  // Whether warm-up work is left (a window keeps its frames coming until it is done).
+  bool warmingUp() const;
+
   SDL_Renderer* sdl() const { return renderer_; }
   // Whether sprite masks are combined by the graphics card (custom blend modes) rather than on the CPU.
   bool masksOnGpu() const;
   // Combine sprite masks on the CPU even where the card could (to compare both ways).
   void setForceCpuMasks(bool on);
+  // How many times the world's still bottom layers were drawn anew into their cache.
+  uint64_t layerCacheRebuilds() const;
 
  private:
   struct Caches;
@@ -56,6 +75,8 @@ class Renderer {
   SDL_Renderer* renderer_;
   std::unique_ptr<Caches> caches_;
   bool warmUp_ = false;
+  bool dirty_ = false;
+  int lastHeight_ = 0;
   uint64_t frames_ = 0;
   uint64_t planAt_ = 0;  // the frame to plan the warm-up in; 0: none due
   std::vector<std::string> seenScenes_;

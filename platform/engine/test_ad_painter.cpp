@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/render/draw_quad.h"
 #include "platform/render/paint_context.h"
+#include "platform/render/paint_digest.h"
 #include "platform/render/text_textures.h"
 
 namespace platform {
@@ -81,6 +82,9 @@ void paintCloseButton(SDL_Renderer* r, const SDL_Rect& button) {
   }
 }
 
+// The whole seconds a video's countdown shows (0: finished).
+int secondsShown(const FullScreenRecord& ad) { return std::max(0, int(std::ceil(ad.length - ad.elapsed - 1e-6))); }
+
 void paintFullScreen(PaintContext& ctx, const FullScreenRecord& ad) {
   const int w = ctx.target.width, h = ctx.target.height;
   SDL_Renderer* r = ctx.target.renderer;
@@ -90,7 +94,7 @@ void paintFullScreen(PaintContext& ctx, const FullScreenRecord& ad) {
   centredText(ctx, video ? "Rewarded video" : "Interstitial", h / 18, false, w / 2, h * 2 / 5 + h / 9, w * 9 / 10,
               kFullScreenInk);
   if (video) {
-    const int left = std::max(0, int(std::ceil(ad.length - ad.elapsed - 1e-6)));
+    const int left = secondsShown(ad);
     centredText(ctx, left > 0 ? "Ends in " + std::to_string(left) + " s" : "Video finished", h / 14, true, w / 2,
                 h * 2 / 5 + h / 5, w * 9 / 10, kFullScreenInk);
   }
@@ -130,6 +134,26 @@ void paintTestAds(PaintContext& ctx, const TestAdNetworks& ads) {
     if (banner.visible) paintBanner(ctx, banner);
   if (open) paintFullScreen(ctx, *open);
   SDL_SetRenderDrawBlendMode(ctx.target.renderer, SDL_BLENDMODE_BLEND);
+}
+
+void digestTestAds(PaintDigest& digest, const TestAdNetworks& ads) {
+  for (const BannerRecord& banner : ads.banners()) {
+    digest.add(banner.network).add(banner.visible);
+    digest.add(std::string_view(banner.position)).add(std::string_view(banner.size));
+  }
+  if (const std::optional<FullScreenRecord> open = ads.fullScreen()) {
+    digest.add(open->network).add(open->kind);
+    if (open->kind == AdFormat::RewardedVideo) digest.add(secondsShown(*open));
+  }
+}
+
+std::optional<double> nextTestAdChange(const TestAdNetworks& ads, double now) {
+  const std::optional<FullScreenRecord> open = ads.fullScreen();
+  if (!open || open->kind != AdFormat::RewardedVideo) return std::nullopt;
+  const double left = open->length - open->elapsed;
+  // The countdown turns over at each whole second left.
+  if (left <= 0) return std::nullopt;
+  return now + (left - std::floor(left - 1e-6));
 }
 
 void closeTestAdOnTap(TestAdNetworks& ads, const Input& input, int viewW, int viewH) {

@@ -5,11 +5,14 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/ads/test_ad_networks.h"
 
 namespace platform {
 
 class Input;
+class PaintDigest;
 struct PaintContext;
 
 // Where a banner sits in a view of viewW x viewH pixels: standard 320 x 50; smart as wide as the view,
@@ -21,6 +24,10 @@ SDL_Rect testAdCloseButton(int viewW, int viewH);
 
 // Draw the visible banners, oldest first, then the open full-screen ad over everything.
 void paintTestAds(PaintContext& ctx, const TestAdNetworks& ads);
+// Add to `digest` what paintTestAds would draw (a video's countdown by its whole seconds).
+void digestTestAds(PaintDigest& digest, const TestAdNetworks& ads);
+// Game time at which the open video's countdown next shows another number; nullopt when none shows.
+std::optional<double> nextTestAdChange(const TestAdNetworks& ads, double now);
 
 // The player's close of the open full-screen ad when a press or touch begins on its close button. Reads
 // the device's pointer: the ad is the overlay that owns it. Screen points as Input gives them (y up).

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class LayerCache;
 class MaskCompositor;
 class RawImageTextures;
 class SpriteTextures;
@@ -18,7 +19,8 @@ struct PaintContext {
   TextTextures& texts;
   RawImageTextures& rawImages;
   MaskCompositor& masks;
-  SDL_Texture* white;  // one opaque white pixel, for plain colour rectangles
+  SDL_Texture* white;            // one opaque white pixel, for plain colour rectangles
+  LayerCache* layers = nullptr;  // the world's still bottom layers; none: everything is drawn each frame
 };
 
 }  // namespace platform

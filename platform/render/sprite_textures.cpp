@@ -180,6 +180,8 @@ SDL_Texture* SpriteTextures::get(const SpriteAsset& sprite, float pixelW, float 
   if (standIns_ && key.width > 0) {
     if (Entry* other = standIn(key)) {
       other->lastUsed = frame_;
+      standInFrame_ = frame_;
+      ++standInsGiven_;
       if (it != textures_.end()) {
         it->second.lastUsed = frame_;  // its rows go up in upload()
       } else {
@@ -240,6 +242,11 @@ void SpriteTextures::upload(double seconds) {
       if (secondsSince(start) >= seconds) return;
     }
   }
+}
+
+bool SpriteTextures::standInsShown() const {
+  // endFrame() has counted the drawn frame since.
+  return standInFrame_ && *standInFrame_ + 1 >= frame_;
 }
 
 bool SpriteTextures::preparing() const {

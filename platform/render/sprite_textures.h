@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class SpriteTextures {
   // Turn finished rasters into textures for about `seconds` of this thread's time (at least one step).
   // Large ones go up a band of rows at a time, over several calls.
   void upload(double seconds);
+  // Whether the last drawn frame showed art at a stand-in size (its own size is being made).
+  bool standInsShown() const;
+  // How many times get() has given a stand-in so far.
+  uint64_t standInsGiven() const { return standInsGiven_; }
   // Whether prepared art is still being made or uploaded.
   bool preparing() const;
 
@@ -97,9 +102,11 @@ class SpriteTextures {
   bool standIns_ = false;
   uint64_t frame_ = 0;
   std::map<Key, Entry> textures_;
-  std::set<Key> wished_;           // prepared keys not yet in textures_
-  std::map<Key, uint64_t> asked_;  // sizes being made while a stand-in shows, with the frame last asked
-  std::set<std::string> failed_;   // files already reported
+  std::set<Key> wished_;                  // prepared keys not yet in textures_
+  std::map<Key, uint64_t> asked_;         // sizes being made while a stand-in shows, with the frame last asked
+  std::set<std::string> failed_;          // files already reported
+  std::optional<uint64_t> standInFrame_;  // the last frame that drew a stand-in
+  uint64_t standInsGiven_ = 0;
 };
 
 }  // namespace platform

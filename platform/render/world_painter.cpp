@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/layer_cache.h"
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
+#include "platform/render/paint_digest.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
@@ -123,13 +125,8 @@ bool isMasked(const SpriteRenderer& r) {
          r.maskInteraction == int(MaskInteraction::VisibleOutsideMask);
 }
 
-}  // namespace
-
-void paintWorld(PaintContext& ctx, const World& world, const Camera& camera, const std::vector<WorldLayer>& layers) {
-  const WorldView view(camera, ctx.target);
-  if (!view.usable()) return;
-  std::vector<Item> items;
-  std::vector<const SpriteMask*> masks;
+// What the world draws: sprites, particles and shown masks in creation order, and every mask.
+void collect(const World& world, std::vector<Item>& items, std::vector<const SpriteMask*>& masks) {
   for (Component* c : world.activeComponents<Component>()) {
     if (!c->isActiveAndEnabled()) continue;
     if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
@@ -141,11 +138,83 @@ void paintWorld(PaintContext& ctx, const World& world, const Camera& camera, con
       if (m->sprite && m->visible) items.push_back({m->sortingOrder, nullptr, nullptr, m});
     }
   }
+}
+
+// What a plain sprite's pixels depend on.
+uint64_t spriteDigest(const WorldView& view, const SpriteRenderer& r) {
+  PaintDigest d;
+  d.add(r.sortingOrder).add(r.sprite.get()).add(r.color).add(r.flipX).add(view.frameOf(r.gameObject()));
+  return d.value();
+}
+
+// Draws the still plain sprites at the bottom from the cache (drawing it anew when they changed); returns
+// how many leading items it covered.
+size_t paintCachedLayers(PaintContext& ctx, const WorldView& view, const Camera& camera,
+                         const std::vector<Item>& items) {
+  if (!ctx.layers) return 0;
+  std::vector<uint64_t> leading;
+  for (const Item& item : items) {
+    if (!item.sprite || isMasked(*item.sprite)) break;
+    leading.push_back(spriteDigest(view, *item.sprite));
+  }
+  PaintDigest beneath;
+  beneath.add(ctx.target.width).add(ctx.target.height).add(camera.backgroundColor);
+  const LayerCache::Plan plan = ctx.layers->plan(leading, beneath.value());
+  if (plan.cached == 0) return 0;
+  if (plan.rebuild) {
+    const Color bg = camera.backgroundColor;
+    if (!ctx.layers->begin(ctx.target.width, ctx.target.height,
+                           {colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255})) {
+      ctx.layers->invalidate();
+      return 0;
+    }
+    const uint64_t standIns = ctx.sprites.standInsGiven();
+    for (size_t i = 0; i < plan.cached; ++i) drawRenderer(ctx, view, *items[i].sprite);
+    // Art shown at a stand-in size is redrawn once its own size is made: not kept.
+    ctx.layers->end(ctx.sprites.standInsGiven() == standIns);
+  }
+  ctx.layers->draw(ctx.target.width, ctx.target.height);
+  return plan.cached;
+}
+
+}  // namespace
+
+void digestWorld(PaintDigest& digest, const World& world, const Camera& camera, const DrawTarget& target) {
+  const WorldView view(camera, target);
+  digest.add(camera.backgroundColor).add(view.usable());
+  if (!view.usable()) return;
+  std::vector<Item> items;
+  std::vector<const SpriteMask*> masks;
+  collect(world, items, masks);
+  // In creation order, with each one's sorting order: the draw order follows from them.
+  for (const Item& item : items) {
+    digest.add(item.order);
+    if (const SpriteRenderer* r = item.sprite) {
+      digest.add('s').add(r->sprite.get()).add(r->color).add(r->flipX).add(r->maskInteraction).add(r->maskGroup);
+      digest.add(view.frameOf(r->gameObject()));
+    } else if (const ParticleSystem* ps = item.particles) {
+      digest.add('p').add(ps->sprite.get()).add(ps->particles().size());
+      for (const auto& p : ps->particles())
+        digest.add(p.position).add(p.angle).add(ps->particleSize(p)).add(ps->particleColor(p));
+    } else {
+      digest.add('m');
+    }
+  }
+  for (const SpriteMask* m : masks)
+    digest.add(m->sprite.get()).add(m->maskGroup).add(m->visible).add(m->color).add(view.frameOf(m->gameObject()));
+}
+
+void paintWorld(PaintContext& ctx, const World& world, const Camera& camera, const std::vector<WorldLayer>& layers) {
+  const WorldView view(camera, ctx.target);
+  if (!view.usable()) return;
+  std::vector<Item> items;
+  std::vector<const SpriteMask*> masks;
+  collect(world, items, masks);
   for (const WorldLayer& layer : layers) items.push_back({layer.order, nullptr, nullptr, nullptr, &layer});
   // Creation order among equals: the list came in creation order.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   std::vector<const SpriteRenderer*> run;
-  for (size_t i = 0; i < items.size(); ++i) {
+  for (size_t i = paintCachedLayers(ctx, view, camera, items); i < items.size(); ++i) {
     const Item& item = items[i];
     if (item.layer) {
       if (item.layer->paint) item.layer->paint();

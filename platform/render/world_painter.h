@@ -8,7 +8,9 @@
 namespace platform {
 
 class Camera;
+class PaintDigest;
 class World;
+struct DrawTarget;
 struct PaintContext;
 
 // Something else drawn among the sprites at a sortingOrder (after sprites of the same order): a canvas that
@@ -20,5 +22,8 @@ struct WorldLayer {
 
 void paintWorld(PaintContext& ctx, const World& world, const Camera& camera,
                 const std::vector<WorldLayer>& layers = {});
+// Add to `digest` everything paintWorld would read to draw onto `target` (world layers aside: their owners
+// digest them).
+void digestWorld(PaintDigest& digest, const World& world, const Camera& camera, const DrawTarget& target);
 
 }  // namespace platform

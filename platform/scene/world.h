@@ -94,6 +94,8 @@ class World {
   // --- Hooks, in the order the frame loop calls them ------------------------------------------
   // Start hooks of components that became active and enabled since the last call.
   void runPendingStarts();
+  // Whether start hooks wait for the next frame.
+  bool hasPendingStarts() const { return !pendingStarts_.empty(); }
   // The frame hook of every started, active and enabled component.
   void runFrameHooks();
   // Destroy what was asked for this frame (and what its destruction hooks ask for).

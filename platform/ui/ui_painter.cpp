@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/paint_context.h"
+#include "platform/render/paint_digest.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/scene/game_object.h"
@@ -30,7 +31,9 @@ bool offscreen(const PaintContext& ctx, const Rect& local, const ScreenFrame& fr
 void paintImage(PaintContext& ctx, const Image& image, const ScreenFrame& frame, Color tint) {
   Rect local = imageArtRect(image);
   const float fill = image.filled ? image.fillAmount() : 1.0f;
-  if (!(fill > 0) || offscreen(ctx, local, frame)) return;
+  const Color color = times(image.color, tint);
+  // A faded-out dim or panel would still be shaded pixel by pixel, only to leave them as they are.
+  if (!(fill > 0) || !(color.a > 0) || offscreen(ctx, local, frame)) return;
   SDL_Texture* texture = ctx.white;
   SDL_Rect src{0, 0, 1, 1};
   if (image.sprite) {
@@ -42,7 +45,7 @@ void paintImage(PaintContext& ctx, const Image& image, const ScreenFrame& frame,
     local.w *= fill;
     if (texture != ctx.white) src.w = std::max(1, int(std::lround(float(src.w) * fill)));
   }
-  setTint(texture, times(image.color, tint));
+  setTint(texture, color);
   drawQuad(ctx.target, texture, &src, local, frame);
 }
 
@@ -110,15 +113,9 @@ void paintText(PaintContext& ctx, const Text& text, const ScreenFrame& frame, Co
   drawQuad(ctx.target, rendered.texture, nullptr, placed, frame);
 }
 
-}  // namespace
-
-void paintCanvases(PaintContext& ctx, const World& world) {
-  for (const Canvas* canvas : canvasesInDrawOrder(world))
-    if (!canvas->inWorld()) paintCanvas(ctx, *canvas);
-}
-
-void paintCanvas(PaintContext& ctx, const Canvas& canvas) {
-  const float w = float(ctx.target.width), h = float(ctx.target.height);
+// Each enabled graphic of a canvas in draw order, with its object's frame and its button's tint.
+template <class Visit>
+void visitGraphics(const Canvas& canvas, float w, float h, Visit&& visit) {
   {
     for (const GameObject* o : canvasObjectsInDrawOrder(canvas)) {
       const auto frame = uiFrame(*o, w, h);
@@ -127,15 +124,49 @@ void paintCanvas(PaintContext& ctx, const Canvas& canvas) {
       const Color tint = button && button->enabled() ? buttonTint(*button) : Color{1, 1, 1, 1};
       for (const auto& c : o->components()) {
         if (c->isDestroyed() || !c->enabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get()))
-          paintImage(ctx, *image, *frame, tint);
-        else if (auto* raw = dynamic_cast<const RawImage*>(c.get()))
-          paintRawImage(ctx, *raw, *frame, tint);
-        else if (auto* text = dynamic_cast<const Text*>(c.get()))
-          paintText(ctx, *text, *frame, tint);
+        visit(*c, *frame, tint);
       }
     }
   }
+}
+
+}  // namespace
+
+void paintCanvases(PaintContext& ctx, const World& world) {
+  for (const Canvas* canvas : canvasesInDrawOrder(world))
+    if (!canvas->inWorld()) paintCanvas(ctx, *canvas);
+}
+
+void paintCanvas(PaintContext& ctx, const Canvas& canvas) {
+  visitGraphics(canvas, float(ctx.target.width), float(ctx.target.height),
+                [&ctx](const Component& c, const ScreenFrame& frame, Color tint) {
+                  if (auto* image = dynamic_cast<const Image*>(&c))
+                    paintImage(ctx, *image, frame, tint);
+                  else if (auto* raw = dynamic_cast<const RawImage*>(&c))
+                    paintRawImage(ctx, *raw, frame, tint);
+                  else if (auto* text = dynamic_cast<const Text*>(&c))
+                    paintText(ctx, *text, frame, tint);
+                });
+}
+
+void digestCanvases(PaintDigest& digest, const World& world, int width, int height) {
+  // A live camera picture changes by itself: while one shows, every frame is new.
+  static uint64_t cameraFrames = 0;
+  for (const Canvas* canvas : canvasesInDrawOrder(world))
+    visitGraphics(
+        *canvas, float(width), float(height), [&digest](const Component& c, const ScreenFrame& frame, Color tint) {
+          if (auto* image = dynamic_cast<const Image*>(&c)) {
+            digest.add('i').add(frame).add(tint).add(imageArtRect(*image)).add(image->sprite.get()).add(image->color);
+            digest.add(image->filled ? image->fillAmount() : 1.0f);
+          } else if (auto* raw = dynamic_cast<const RawImage*>(&c)) {
+            digest.add('r').add(frame).add(tint).add(uiLocalRect(raw->gameObject())).add(raw->color).add(raw->uvRect);
+            digest.add(raw->pixelWidth()).add(raw->pixelHeight()).add(raw->pixelsVersion()).add(raw->slotId());
+            if (const auto camera = raw->camera(); camera && camera->hasPicture()) digest.add(++cameraFrames);
+          } else if (auto* text = dynamic_cast<const Text*>(&c)) {
+            digest.add('t').add(frame).add(tint).add(uiLocalRect(text->gameObject())).add(std::string_view(text->text));
+            digest.add(text->fontSize).add(text->bold).add(text->alignment).add(text->color);
+          }
+        });
 }
 
 }  // namespace platform

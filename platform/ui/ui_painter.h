@@ -4,6 +4,7 @@
 namespace platform {
 
 class Canvas;
+class PaintDigest;
 class World;
 struct PaintContext;
 
@@ -11,5 +12,7 @@ struct PaintContext;
 void paintCanvases(PaintContext& ctx, const World& world);
 // One canvas (the ones drawn among the world's sprites are painted one by one from there).
 void paintCanvas(PaintContext& ctx, const Canvas& canvas);
+// Add to `digest` everything paintCanvases would read to draw a view of `width` x `height` pixels.
+void digestCanvases(PaintDigest& digest, const World& world, int width, int height);
 
 }  // namespace platform

@@ -83,6 +83,27 @@ TEST_F(AudioDevice, AFileThatDoesNotLoadIsReportedOncePerFile) {
   EXPECT_EQ(log.errorsMentioning({"missing.wav"}), 1u);
 }
 
+TEST_F(AudioDevice, ASoundAskedForWhileTheDeviceOpensStartsOnceItIsOpenAndCanBeStopped) {
+  testsupport::LogCapture log;
+  const SoundRef tone = sound("tone", files.path("tone.wav"));
+  platform::Audio audio(false);
+  // Asked for at once, before anything waits for the device.
+  const platform::Voice early = audio.play(tone, true, 0.5f);
+  const platform::Voice dropped = audio.play(tone, true, 0.5f);
+  ASSERT_TRUE(early.valid());
+  EXPECT_TRUE(audio.isPlaying(early));
+  audio.stop(dropped);
+  ASSERT_FALSE(audio.silent());
+  audio.setPaused(false);  // a frame
+  EXPECT_TRUE(audio.isPlaying(early));
+  EXPECT_FALSE(audio.isPlaying(dropped));
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio.stop(early);
+  EXPECT_FALSE(audio.isPlaying(early));
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_TRUE(log.warnings.empty());
+}
+
 class MusicDevice : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }

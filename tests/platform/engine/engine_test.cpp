@@ -6,15 +6,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ads/test_ad_networks.h"
+#include "platform/anim/animator.h"
 #include "platform/core/sequence.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween_service.h"
 #include "support/log_capture.h"
 #include "support/program_runner.h"
 #include "support/recording_component.h"
+#include "support/test_callee.h"
 
 namespace {
 
@@ -203,6 +208,87 @@ TEST(SceneLoads, ABadNameOrAnUnreadableSceneLeavesTheCurrentScene) {
     EXPECT_NE(logs.errors[0].find("the current scene stays"), std::string::npos) << logs.errors[0];
     EXPECT_FALSE(engine.loadSceneNow(name));
   }
+}
+
+// What a window that idles between frames wakes for: the first of the world's own changes, or now while
+// something moves.
+Sequence waitFor(double seconds) { co_await platform::WaitSeconds{seconds}; }
+
+TEST(NextChangeTime, TheFirstScheduledCallSequenceWaitOrAdNoticeAndNowWhileSomethingMoves) {
+  struct Case {
+    const char* what;
+    std::function<void(Engine&, GameObject&)> arrange;
+    std::optional<double> expected;  // from the time after the first frame (1.0)
+  };
+  const std::vector<Case> cases = {
+      {"nothing pending", [](Engine&, GameObject&) {}, std::nullopt},
+      {"scheduled calls: the earliest",
+       [](Engine&, GameObject& o) {
+         o.getComponent<testsupport::TestCallee>()->invoke("noArg", 2.5);
+         o.getComponent<testsupport::TestCallee>()->invoke("withText", 0.7);
+       },
+       1.7},
+      {"a sequence's wait",
+       [](Engine&, GameObject& o) { o.getComponent<RecordingComponent>()->startSequence(waitFor(0.4)); }, 1.4},
+      {"an ad network's notice",
+       [](Engine& e, GameObject&) {
+         e.adNetworks().settings(platform::AdNetworkId::Vidora).latency = 3;
+         e.adNetworks().vidora().initialize("test-game", true);
+       },
+       4.0},
+      {"a running tween", [](Engine& e, GameObject& o) { e.tweens().moveLocalX(o, 3, 10); }, 1.0},
+      {"a looping animator",
+       [](Engine&, GameObject& o) {
+         auto& a = o.addComponent<platform::Animator>();
+         platform::AnimatorState pulse;
+         pulse.name = "pulse";
+         pulse.loop = true;
+         pulse.keys.resize(2);
+         pulse.keys[1].time = 1;
+         a.states.push_back(pulse);
+         a.play("pulse");
+       },
+       1.0},
+      {"a playing particle system",
+       [](Engine&, GameObject& o) {
+         auto& p = o.addComponent<platform::ParticleSystem>();
+         p.play();
+       },
+       1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine{EngineOptions{}};
+    GameObject& o = engine.world().createObject("o");
+    addRecorder(o);
+    testsupport::addCallee(o, "callee");
+    engine.runFrame(1.0);
+    c.arrange(engine, o);
+    engine.runFrame(0.0);  // starts what was added, keeps the clock
+    const std::optional<double> next = engine.nextChangeTime();
+    ASSERT_EQ(next.has_value(), c.expected.has_value());
+    if (next) {
+      EXPECT_NEAR(*next, *c.expected, 1e-9);
+    }
+  }
+}
+
+TEST(NextChangeTime, AFinishedAnimatorAndAStoppedTweenLetTheWorldRest) {
+  Engine engine{EngineOptions{}};
+  GameObject& o = engine.world().createObject("o");
+  auto& a = o.addComponent<platform::Animator>();
+  platform::AnimatorState once;
+  once.name = "once";
+  once.keys.resize(2);
+  once.keys[1].time = 0.5;
+  a.states.push_back(once);
+  a.play("once");
+  engine.tweens().moveLocalX(o, 3, 10);
+  engine.runFrame(0.1);
+  EXPECT_EQ(engine.nextChangeTime(), 0.1);
+  engine.tweens().stopAll(o.slotId());
+  engine.runFrame(0.5);
+  EXPECT_EQ(engine.nextChangeTime(), std::nullopt);
 }
 
 }  // namespace
