@@ -7,6 +7,8 @@
 #   menu      the menu once consent is given (its title and buttons animate)
 #   loading   the loading screen (the bar fills; it is reopened before it ends)
 #   salon     the decoration scene at rest, after its opening
+#   banner    a still screen under the menu's test banner (the hand choice, reached from the menu without
+#             play, which would hide the banner), while FB keeps failing its loads and retrying them
 #   bare      bare_sdl --loop
 #   copy      bare_sdl --loop --copy: the bare loop plus one opaque copy over the whole view per frame, the
 #             floor for any frame that redraws the whole view (the game copies its cached bottom layers so)
@@ -22,7 +24,7 @@ build="${BUILD_DIR:-$root/build/default}"
 seconds="${1:-30}"
 shift || true
 scenes=("$@")
-[[ ${#scenes[@]} -gt 0 ]] || scenes=(bare consent menu loading salon)
+[[ ${#scenes[@]} -gt 0 ]] || scenes=(bare consent menu loading salon banner)
 game="$build/nailsalon"
 bare="$build/bench/bare_sdl"
 settle="${SETTLE_SECONDS:-6}"
@@ -106,12 +108,17 @@ for scene in "${scenes[@]}"; do
       cp "$work/consented.sqlite" "$work/loading.sqlite"
       run_one loading "$game" --scene LoadingScene --settings "$work/loading.sqlite" --script "$loading_script"
       ;;
+    banner)
+      cp "$work/consented.sqlite" "$work/banner.sqlite"
+      printf 'ads FB fill off\nwait 4\nload selectionScene\nwait %d\n' $((seconds + settle + 5)) >"$work/banner.script"
+      run_one banner "$game" --settings "$work/banner.sqlite" --script "$work/banner.script"
+      ;;
     salon)
       cp "$work/consented.sqlite" "$work/salon.sqlite"
       run_one salon "$game" --scene decorationScene --settings "$work/salon.sqlite"
       ;;
     *)
-      echo "cpu_share: unknown scene \"$scene\" (bare, copy, consent, menu, loading, salon)" >&2
+      echo "cpu_share: unknown scene \"$scene\" (bare, copy, consent, menu, loading, salon, banner)" >&2
       exit 2
       ;;
   esac
