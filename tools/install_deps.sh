@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils
   clang-format
   python3 sox libsox-fmt-base espeak-ng
+  clang-16 libclang-rt-16-dev llvm-16
 )
 
 missing=()
