@@ -32,6 +32,9 @@ sqlite3 "$seeds/wal.sqlite" "PRAGMA journal_mode = WAL; $table; INSERT INTO sett
 sqlite3 "$seeds/other.sqlite" "CREATE TABLE prefs (k, v); INSERT INTO prefs VALUES (1, 2);"
 : >"$seeds/empty.sqlite"
 
+# Dictionaries of the formats' words, from the content as it is now.
+python3 tools/fuzz_dictionaries.py "$work"
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 for symbolizer in /usr/lib/llvm-16/bin/llvm-symbolizer "$(command -v llvm-symbolizer || true)"; do
@@ -44,13 +47,14 @@ done
 # The longest input each takes: the seeds' sizes and a little more.
 targets=(content script settings)
 declare -A maxlen=([content]=32768 [script]=8192 [settings]=65536)
+declare -A dict=([content]="-dict=$work/content.dict" [script]="-dict=$work/script.dict" [settings]="")
 declare -A seedDir=([content]=tests/fuzz/corpus/content [script]=tests/fuzz/corpus/script [settings]="$seeds")
 
 pids=()
 for name in "${targets[@]}"; do
   mkdir -p "$work/$name/corpus"
   build/fuzz/tests/fuzz/"${name}"_fuzzer -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
-    -max_len="${maxlen[$name]}" -print_final_stats=1 -artifact_prefix="$work/$name/" \
+    -max_len="${maxlen[$name]}" -print_final_stats=1 ${dict[$name]:+"${dict[$name]}"} -artifact_prefix="$work/$name/" \
     "$work/$name/corpus" "${seedDir[$name]}" >"$work/$name/log" 2>&1 &
   pids+=("$!")
 done
