@@ -12,6 +12,7 @@ while it keeps failing the same way) are kept in a folder outside the tree, whos
 
 import argparse
 import json
+import math
 import os
 import random
 import re
@@ -34,6 +35,7 @@ class Content:
         self.scenes = []
         self.names = []
         self.scene_names = {}  # scene -> its object names
+        self.scene_points = {}  # scene -> world points of its colliders and sprites, where they start
         self.tags = set()
         self.types = set()
         # (target, op) -> the integer arguments the content passes (empty: called without one)
@@ -45,18 +47,40 @@ class Content:
                 continue
             self.scenes.append(path.stem)
             before = len(self.names)
+            self._points = []
             for obj in doc.get("objects", []):
-                self._walk(obj)
+                self._walk(obj, (0.0, 0.0, 0.0, 1.0, 1.0))
             self.scene_names[path.stem] = sorted(set(self.names[before:]))
+            self.scene_points[path.stem] = self._points
         self.names = sorted(set(self.names))
         self.tags = sorted(self.tags)
         self.types = sorted(self.types)
         if not self.scenes or not self.names:
             raise SystemExit(f"monkey: no scenes with objects under {content_dir}/scenes")
 
-    def _walk(self, obj):
+    @staticmethod
+    def _vector(value, fill):
+        if isinstance(value, list) and all(isinstance(v, (int, float)) for v in value):
+            return [float(v) for v in value] + [fill] * (3 - len(value))
+        return [fill] * 3
+
+    def _walk(self, obj, parent):
+        """parent: the world placement (x, y, degrees, scale x, scale y) of the object's parent."""
         if not isinstance(obj, dict):
             return
+        placement = None  # under a canvas: UI, reached by name, its points are in canvas units
+        types = {c.get("type") for c in obj.get("components", []) if isinstance(c, dict)}
+        if parent is not None and "Canvas" not in types:
+            px, py, pr, psx, psy = parent
+            lx, ly, _ = self._vector(obj.get("position"), 0.0)
+            rz = self._vector(obj.get("rotation"), 0.0)[2]
+            sx, sy, _ = self._vector(obj.get("scale"), 1.0)
+            a = math.radians(pr)
+            x = px + math.cos(a) * lx * psx - math.sin(a) * ly * psy
+            y = py + math.sin(a) * lx * psx + math.cos(a) * ly * psy
+            placement = (x, y, pr + rz, psx * sx, psy * sy)
+            if types & {"BoxCollider", "SpriteRenderer"} and abs(x) < 50 and abs(y) < 50:
+                self._points.append((x, y))
         if isinstance(obj.get("name"), str) and obj["name"]:
             self.names.append(obj["name"])
         if isinstance(obj.get("tag"), str):
@@ -73,7 +97,7 @@ class Content:
                 if target and isinstance(comp.get(key), str) and comp[key]:
                     self._bind(target, comp[key], comp.get("itemNumber"))
         for child in obj.get("children", []):
-            self._walk(child)
+            self._walk(child, placement)
 
     def _bind(self, target, op, arg):
         args = self.operations.setdefault((target, op), set())
@@ -124,9 +148,17 @@ class Monkey:
         arg = self.number(known) if known or self.rng.random() < 0.3 else ""
         return f"call {quoted(target)} {op} {arg}".rstrip()
 
+    def object_point(self):
+        """Where an object of the scene last asked for starts, a little off; else a random point."""
+        points = self.content.scene_points.get(self.scene)
+        if not points:
+            return self.point()
+        x, y = self.rng.choice(points)
+        return x + self.rng.uniform(-0.2, 0.2), y + self.rng.uniform(-0.2, 0.2)
+
     def drag(self):
         r = self.rng
-        x, y = self.point()
+        x, y = self.object_point() if r.random() < 0.5 else self.point()
         lines = [f"down {x:.3f} {y:.3f}"]
         for _ in range(r.randint(1, 8)):
             x += r.uniform(-1.5, 1.5)
@@ -151,7 +183,7 @@ class Monkey:
         if roll < 0.58:
             return self.drag()
         if roll < 0.62:
-            x, y = self.point()
+            x, y = self.object_point() if r.random() < 0.5 else self.point()
             return [f"down {x:.3f} {y:.3f}", "up"]
         if roll < 0.76:
             kind = r.random()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Random play: builds the asan preset (unless MONKEY_NO_BUILD=1) and runs tools/monkey.py for SEEDS seeds
 # (default 20, starting at MONKEY_FIRST_SEED, default 1) of EVENTS events each (default 2000), MONKEY_JOBS
-# at a time (default 4). Fails when any seed fails; each failure's seed and shortened script are kept in
-# MONKEY_OUT (default $TMPDIR/nailsalon-monkey) and their folder printed.
+# at a time (default 4); MONKEY_TIMEOUT and MONKEY_SHRINK_SECONDS pass on to it. Fails when any seed
+# fails; each failure's seed and shortened script are kept in MONKEY_OUT (default
+# $TMPDIR/nailsalon-monkey) and their folder printed.
 set -euo pipefail
 
 seeds="${1:-20}"
@@ -30,6 +31,9 @@ if [[ -n "${MONKEY_OUT:-}" ]]; then
 fi
 if [[ -n "${MONKEY_TIMEOUT:-}" ]]; then
   monkey_args+=(--timeout "$MONKEY_TIMEOUT")
+fi
+if [[ -n "${MONKEY_SHRINK_SECONDS:-}" ]]; then
+  monkey_args+=(--shrink-seconds "$MONKEY_SHRINK_SECONDS")
 fi
 
 start=$SECONDS
