@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset (clang, libFuzzer, ASan + UBSan) and runs every fuzz target for SECONDS
 # (default 60), side by side, from its seeds in tests/fuzz/corpus. Inputs the fuzzers find go to a
-# temporary folder (FUZZ_WORK, else a new one under TMPDIR), never into the tree. Fails when a target
-# crashes, reports a sanitizer error, hangs or runs out of memory; the input that did it is kept and
-# its path printed. Reproduce one with: build/fuzz/tests/fuzz/NAME_fuzzer FILE
+# temporary folder (FUZZ_WORK, else a new one under TMPDIR, removed after a clean run), never into the
+# tree. Fails when a target crashes, reports a sanitizer error, hangs or runs out of memory; the input
+# that did it is kept and its path printed. Reproduce one with: build/fuzz/tests/fuzz/NAME_fuzzer FILE
 set -euo pipefail
 
 seconds="${1:-60}"
@@ -18,8 +18,14 @@ cd "$root"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "${FUZZ_JOBS:-$(nproc)}"
 
-work="${FUZZ_WORK:-$(mktemp -d "${TMPDIR:-/tmp}/nailsalon-fuzz.XXXXXX")}"
-mkdir -p "$work"
+# A folder of our own goes again after a clean run; FUZZ_WORK is kept, so its corpus grows run by run.
+if [[ -n "${FUZZ_WORK:-}" ]]; then
+  work="$FUZZ_WORK"
+  mkdir -p "$work"
+else
+  work="$(mktemp -d "${TMPDIR:-/tmp}/nailsalon-fuzz.XXXXXX")"
+  remove_work=1
+fi
 
 # Settings stores to start from, made here rather than kept as binaries: a good one, one in WAL mode
 # with a value of the wrong type, one of another program, and an empty file.
@@ -66,7 +72,7 @@ for i in "${!targets[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name/log")
     cov=$(grep -oE 'cov: [0-9]+' "$work/$name/log" | tail -1 || true)
     found=$(find "$work/$name/corpus" -type f | wc -l)
-    echo "fuzz: $name: ok, ${seconds} s, ${runs:-?} runs, ${cov:-cov: ?}, $found inputs in $work/$name/corpus"
+    echo "fuzz: $name: ok, ${seconds} s, ${runs:-?} runs, ${cov:-cov: ?}, $found new inputs"
   else
     failed+=("$name")
     echo "fuzz: $name: FAILED; log $work/$name/log" >&2
@@ -78,6 +84,11 @@ for i in "${!targets[@]}"; do
 done
 
 if ((${#failed[@]} > 0)); then
-  echo "fuzz: failed: ${failed[*]}" >&2
+  echo "fuzz: failed: ${failed[*]}; everything is kept in $work" >&2
   exit 1
+fi
+if [[ -n "${remove_work:-}" ]]; then
+  rm -rf "$work"
+else
+  echo "fuzz: corpus and logs in $work"
 fi
