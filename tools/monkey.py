@@ -291,12 +291,20 @@ def run_script(args, lines, workdir):
     samples = []  # (seconds since start, MB)
     with open(out_path, "wb") as out, open(err_path, "wb") as err:
         proc = subprocess.Popen(cmd, stdout=out, stderr=err, env=env, cwd=workdir)
-        hung = False
+        hung = None
+        output_size, output_moved = 0, start
         while proc.poll() is None:
-            elapsed = time.monotonic() - start
+            now = time.monotonic()
+            elapsed = now - start
             if elapsed > args.timeout:
+                hung = f"still running after {args.timeout:g} s"
+            size = out_path.stat().st_size
+            if size != output_size:
+                output_size, output_moved = size, now
+            elif now - output_moved > args.stall_seconds:
+                hung = f"no output for {args.stall_seconds:g} s"
+            if hung:
                 proc.kill()
-                hung = True
                 break
             mb = rss_mb(proc.pid)
             if mb is not None:
@@ -314,7 +322,7 @@ def run_script(args, lines, workdir):
     if summary:
         return Run("sanitizer", summary, stdout, stderr, seconds, peak)
     if hung:
-        return Run("hang", f"still running after {args.timeout:g} s", stdout, stderr, seconds, peak)
+        return Run("hang", hung, stdout, stderr, seconds, peak)
     if peak > args.rss_mb:
         return Run("memory", f"resident memory passed {args.rss_mb:g} MB", stdout, stderr, seconds, peak)
     if proc.returncode != 0:
@@ -378,13 +386,17 @@ def main():
     parser.add_argument("--events", type=int, default=500)
     parser.add_argument("--binary", default=str(ROOT / "build" / "asan" / "nailsalon"))
     parser.add_argument("--content", default=str(ROOT / "content"))
-    parser.add_argument("--timeout", type=float, default=300, help="seconds a run may take (a hang)")
+    parser.add_argument("--timeout", type=float, help="seconds a run may take (default 60 + 0.15 per event)")
+    parser.add_argument("--stall-seconds", type=float, default=120, help="seconds without output that are a hang")
     parser.add_argument("--rss-mb", type=float, default=2048, help="resident memory a run may reach")
     parser.add_argument("--rise-mb", type=float, default=400, help="growth allowed over a run's second half")
     parser.add_argument("--shrink-seconds", type=float, default=600, help="time to spend shortening a failure")
     parser.add_argument("--out", default=os.path.join(tempfile.gettempdir(), "nailsalon-monkey"))
     parser.add_argument("--print-script", action="store_true", help="print the script and run nothing")
     args = parser.parse_args()
+    if args.timeout is None:
+        # Under ASan on a busy machine 2,000 events take up to about 150 s.
+        args.timeout = 60 + 0.15 * args.events
     args.content = str(Path(args.content).resolve())
     args.binary = str(Path(args.binary).resolve())
 
