@@ -12,6 +12,7 @@ packages=(
   clang-format
   python3 sox libsox-fmt-base espeak-ng
   libv4l-dev
+  clang-16 libclang-rt-16-dev llvm-16
 )
 
 missing=()

@@ -59,6 +59,9 @@ std::vector<fs::path> filesUnder(const fs::path& dir, std::initializer_list<std:
 bool readPrefix(const fs::path& file, size_t limit, std::string& out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
+  // Art files are mostly a few KiB: a buffer of the whole limit for each would cost more than reading them.
+  std::error_code ec;
+  if (const uintmax_t size = fs::file_size(file, ec); !ec && size < limit) limit = static_cast<size_t>(size);
   out.assign(limit, '\0');
   in.read(out.data(), static_cast<std::streamsize>(limit));
   if (in.bad()) return false;
