@@ -1,7 +1,6 @@
 #include "platform/audio/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -65,12 +65,17 @@ Audio::Audio(bool silent) : silent_(silent) {
   if (silent_) return;
   finishClosing();  // a device still closing cannot be opened again
   opener_ = std::thread([this] {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::string libraryError;
+    mix_ = loadMixerLibrary(libraryError);
+    if (!mix_) {
+      openFailure_ = 3;
+      openError_ = libraryError;
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       openFailure_ = 1;
       openError_ = SDL_GetError();
-    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    } else if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
       openFailure_ = 2;
-      openError_ = Mix_GetError();
+      openError_ = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     openerDone_ = true;
@@ -85,13 +90,14 @@ bool Audio::adoptDevice(bool wait) {
   opener_.join();
   if (openFailure_ == 1) logWarning("no sound: the audio system did not start (" + openError_ + ")");
   if (openFailure_ == 2) logWarning("no sound: the audio device did not open (" + openError_ + ")");
+  if (openFailure_ == 3) logWarning("no sound: the sound mixer library did not load (" + openError_ + ")");
   if (openFailure_ != 0) {
     silent_ = true;
     waiting_.clear();
     return true;
   }
   open_ = true;
-  const int channels = Mix_AllocateChannels(kChannels);
+  const int channels = mix_->AllocateChannels(kChannels);
   // One entry per channel and one for the music stream.
   channelSerial_.assign(static_cast<size_t>(std::max(0, channels)) + 1, 0);
   channelIsMusic_.assign(channelSerial_.size(), false);
@@ -115,16 +121,16 @@ void Audio::close() {
   if (!open_) return;
   open_ = false;
   // Channels and the stream must let go of the sounds before they are freed.
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  mix_->HaltChannel(-1);
+  mix_->HaltMusic();
   for (auto& [file, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
+    if (c) mix_->FreeChunk(c);
   chunks_.clear();
   for (auto& [file, m] : musics_)
-    if (m) Mix_FreeMusic(m);
+    if (m) mix_->FreeMusic(m);
   musics_.clear();
   finishClosing();
-  pendingClose().thread = std::thread([] { Mix_CloseAudio(); });
+  pendingClose().thread = std::thread([mix = mix_] { mix->CloseAudio(); });
 }
 
 Mix_Chunk* Audio::chunk(const std::string& file) {
@@ -133,8 +139,8 @@ Mix_Chunk* Audio::chunk(const std::string& file) {
   // The file is closed here rather than by the mixer, which leaks it when the format is not recognised.
   Mix_Chunk* loaded = nullptr;
   if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-    loaded = Mix_LoadWAV_RW(rw, 0);
-    if (!loaded) logError("cannot load sound \"" + file + "\": " + Mix_GetError());
+    loaded = mix_->LoadWAV_RW(rw, 0);
+    if (!loaded) logError("cannot load sound \"" + file + "\": " + SDL_GetError());
     SDL_RWclose(rw);
   } else {
     logError("cannot open sound \"" + file + "\": " + SDL_GetError());
@@ -147,15 +153,15 @@ Mix_Music* Audio::music(const std::string& file) {
   auto it = musics_.find(file);
   if (it != musics_.end()) return it->second;
   // A file that does not open as a stream is played the ordinary way, which reports what is wrong with it.
-  Mix_Music* opened = Mix_LoadMUS(file.c_str());
+  Mix_Music* opened = mix_->LoadMUS(file.c_str());
   musics_[file] = opened;
   return opened;
 }
 
 Voice Audio::playMusic(Mix_Music* stream, float volume) {
-  if (Mix_PlayMusic(stream, -1) != 0) return {};
-  Mix_VolumeMusic(mixVolume(volume));
-  if (paused_) Mix_PauseMusic();
+  if (mix_->PlayMusic(stream, -1) != 0) return {};
+  mix_->VolumeMusic(mixVolume(volume));
+  if (paused_) mix_->PauseMusic();
   const Voice voice{musicSlot(), nextSerial_++};
   channelSerial_[static_cast<size_t>(voice.channel)] = voice.serial;
   return voice;
@@ -179,20 +185,20 @@ Voice Audio::play(const SoundRef& sound, bool loop, float volume, bool isMusic) 
 Voice Audio::start(const SoundRef& sound, bool loop, float volume, bool isMusic) {
   if (silent_ || !open_ || !sound) return {};
   // The one stream, unless a loop started earlier still has it.
-  if (loop && Mix_PlayingMusic() == 0 && streamsWhenLooped(sound->file))
+  if (loop && mix_->PlayingMusic() == 0 && streamsWhenLooped(sound->file))
     if (Mix_Music* stream = music(sound->file))
       if (Voice voice = playMusic(stream, volume); voice.valid()) return voice;
   Mix_Chunk* c = chunk(sound->file);
   if (!c) return {};
-  const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  const int channel = mix_->PlayChannel(-1, c, loop ? -1 : 0);
   if (channel < 0 || channel >= musicSlot()) {
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) mix_->HaltChannel(channel);
     if (!warnedBusy_) logWarning("every sound channel is busy; \"" + sound->name + "\" is not played");
     warnedBusy_ = true;
     return {};
   }
-  Mix_Volume(channel, mixVolume(volume));
-  if (paused_) Mix_Pause(channel);
+  mix_->Volume(channel, mixVolume(volume));
+  if (paused_) mix_->Pause(channel);
   const Voice voice{channel, nextSerial_++};
   channelSerial_[static_cast<size_t>(channel)] = voice.serial;
   channelIsMusic_[static_cast<size_t>(channel)] = isMusic;
@@ -204,8 +210,8 @@ void Audio::setMusicOn(bool on) {
   if (!on) std::erase_if(waiting_, [](const Waiting& w) { return w.isMusic; });
   if (on || !open_) return;
   for (size_t i = 0; i + 1 < channelIsMusic_.size(); ++i)
-    if (channelIsMusic_[i]) Mix_HaltChannel(int(i));
-  Mix_HaltMusic();
+    if (channelIsMusic_[i]) mix_->HaltChannel(int(i));
+  mix_->HaltMusic();
 }
 
 void Audio::setSoundsOn(bool on) {
@@ -213,7 +219,7 @@ void Audio::setSoundsOn(bool on) {
   if (!on) std::erase_if(waiting_, [](const Waiting& w) { return !w.isMusic; });
   if (on || !open_) return;
   for (size_t i = 0; i + 1 < channelIsMusic_.size(); ++i)
-    if (!channelIsMusic_[i]) Mix_HaltChannel(int(i));
+    if (!channelIsMusic_[i]) mix_->HaltChannel(int(i));
 }
 
 void Audio::setPaused(bool on) {
@@ -223,11 +229,11 @@ void Audio::setPaused(bool on) {
   paused_ = on;
   if (!open_) return;
   if (on) {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    mix_->Pause(-1);
+    mix_->PauseMusic();
   } else {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    mix_->Resume(-1);
+    mix_->ResumeMusic();
   }
 }
 
@@ -237,9 +243,9 @@ void Audio::stop(const Voice& asked) {
   const Voice voice = resolve(asked);
   if (!isPlaying(voice)) return;
   if (voice.channel == musicSlot())
-    Mix_HaltMusic();
+    mix_->HaltMusic();
   else
-    Mix_HaltChannel(voice.channel);
+    mix_->HaltChannel(voice.channel);
 }
 
 bool Audio::isPlaying(const Voice& asked) const {
@@ -249,7 +255,7 @@ bool Audio::isPlaying(const Voice& asked) const {
   const Voice voice = resolve(asked);
   if (!open_ || voice.channel < 0 || static_cast<size_t>(voice.channel) >= channelSerial_.size()) return false;
   if (channelSerial_[static_cast<size_t>(voice.channel)] != voice.serial) return false;
-  return voice.channel == musicSlot() ? Mix_PlayingMusic() != 0 : Mix_Playing(voice.channel) != 0;
+  return voice.channel == musicSlot() ? mix_->PlayingMusic() != 0 : mix_->Playing(voice.channel) != 0;
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
+struct MixerLibrary;
+
 // One playing of a sound: the mixer channel (or the music stream) and which playing on it this was (channels
 // are reused).
 struct Voice {
@@ -95,7 +97,9 @@ class Audio {
   bool silent_;
   std::thread opener_;
   std::atomic<bool> openerDone_{false};
-  int openFailure_ = 0;  // set by the opener: 0 open, 1 the audio system did not start, 2 the device did not open
+  // Set by the opener: 0 open, 1 the audio system did not start, 2 the device did not open, 3 no mixer library.
+  int openFailure_ = 0;
+  const MixerLibrary* mix_ = nullptr;  // set by the opener; every mixer call goes through it
   std::string openError_;
   std::vector<Waiting> waiting_;
   std::map<uint64_t, Voice> startedLate_;  // serial given out while opening -> the voice started

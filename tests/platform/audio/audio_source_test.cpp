@@ -2,7 +2,6 @@
 // device restarting a clip, looping music on the stream and stopping when the object goes.
 #include "platform/audio/audio_source.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/content/calls_by_name.h"
 #include "platform/content/type_registry.h"
 #include "platform/engine/engine.h"
@@ -27,6 +27,19 @@ using platform::GameObject;
 using platform::SoundAsset;
 using platform::SoundRef;
 using platform::World;
+
+// What the mixer itself says is playing (it is loaded by the time a test's device reports it is not silent).
+int mixerPlaying(int channel) {
+  std::string error;
+  const platform::MixerLibrary* mixer = platform::loadMixerLibrary(error);
+  return mixer ? mixer->Playing(channel) : -1;
+}
+
+int mixerPlayingMusic() {
+  std::string error;
+  const platform::MixerLibrary* mixer = platform::loadMixerLibrary(error);
+  return mixer ? mixer->PlayingMusic() : -1;
+}
 
 SoundRef sound(const std::string& name, const std::string& file) {
   return std::make_shared<const SoundAsset>(SoundAsset{name, file});
@@ -129,11 +142,11 @@ TEST_F(AudioSourceDevice, ASourceRestartsItsClipAndStopsWhenItsObjectGoes) {
   source.play();  // restarts on its own voice rather than adding one
   EXPECT_EQ(source.plays(), 2);
   EXPECT_TRUE(source.isPlaying());
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(mixerPlaying(-1), 1);
   source.playOneShot(source.clip);
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(mixerPlaying(-1), 2);
   w.destroyNow(o);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(mixerPlaying(-1), 0);
 }
 
 TEST_F(AudioSourceDevice, ASourceLoopingMusicCountsPlaysAndRestartsOnTheStream) {
@@ -146,11 +159,11 @@ TEST_F(AudioSourceDevice, ASourceLoopingMusicCountsPlaysAndRestartsOnTheStream) 
   source.play();  // from the start again, still the one stream
   EXPECT_EQ(source.plays(), 2);
   EXPECT_TRUE(source.isPlaying());
-  EXPECT_EQ(Mix_PlayingMusic(), 1);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(mixerPlayingMusic(), 1);
+  EXPECT_EQ(mixerPlaying(-1), 0);
   source.stop();
   EXPECT_FALSE(source.isPlaying());
-  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(mixerPlayingMusic(), 0);
 }
 
 // The grown-ups' switches on the real mixer: music off stops the music and never starts it (its plays stay
@@ -172,30 +185,30 @@ TEST_F(AudioSourceDevice, TheMusicAndSoundsSwitchesActAtOnceAndEachOnlyOnItsOwnS
   click.clip = sound("tone", files.path("tone.wav"));
   engine.runFrame(1.0 / 60);
   EXPECT_EQ(music.plays(), 0) << "never started while music is off";
-  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(mixerPlayingMusic(), 0);
   click.play();
-  EXPECT_EQ(Mix_Playing(-1), 1) << "sounds are still on";
+  EXPECT_EQ(mixerPlaying(-1), 1) << "sounds are still on";
 
   engine.audio().setMusicOn(true);
   engine.runFrame(1.0 / 60);
   EXPECT_EQ(music.plays(), 1) << "switched on: the music it was asked for starts";
-  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(mixerPlayingMusic(), 1);
 
   engine.audio().setSoundsOn(false);
-  EXPECT_EQ(Mix_Playing(-1), 0) << "the click is cut off at once";
-  EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music plays on";
+  EXPECT_EQ(mixerPlaying(-1), 0) << "the click is cut off at once";
+  EXPECT_EQ(mixerPlayingMusic(), 1) << "the music plays on";
   click.play();
   click.playOneShot(click.clip);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(mixerPlaying(-1), 0);
   EXPECT_EQ(click.plays(), 3) << "the game does what it did: plays are counted";
   EXPECT_EQ(click.audiblePlays(), 1);
 
   engine.audio().setMusicOn(false);
   engine.runFrame(1.0 / 60);
-  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(mixerPlayingMusic(), 0);
   engine.audio().setMusicOn(true);
   engine.runFrame(1.0 / 60);
-  EXPECT_EQ(Mix_PlayingMusic(), 1) << "looping music comes back";
+  EXPECT_EQ(mixerPlayingMusic(), 1) << "looping music comes back";
   EXPECT_EQ(music.plays(), 2);
 }
 

@@ -4,13 +4,13 @@
 // Fixtures (made with sox): sounds/drone.ogg, 8 s of pink noise; sounds/ping.ogg, a 0.3 s tone.
 #include "platform/audio/audio.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "platform/audio/mixer_library.h"
 #include "support/log_capture.h"
 #include "support/sound_folder.h"
 
@@ -19,6 +19,19 @@ namespace {
 using platform::Audio;
 using platform::SoundAsset;
 using platform::SoundRef;
+
+// What the mixer itself says is playing (it is loaded by the time a test's device reports it is not silent).
+int mixerPlaying(int channel) {
+  std::string error;
+  const platform::MixerLibrary* mixer = platform::loadMixerLibrary(error);
+  return mixer ? mixer->Playing(channel) : -1;
+}
+
+int mixerPlayingMusic() {
+  std::string error;
+  const platform::MixerLibrary* mixer = platform::loadMixerLibrary(error);
+  return mixer ? mixer->PlayingMusic() : -1;
+}
 
 std::string fixture(const std::string& file) { return std::string(NAILSALON_TEST_FIXTURES) + "/sounds/" + file; }
 
@@ -97,11 +110,50 @@ TEST_F(AudioDevice, ASoundAskedForWhileTheDeviceOpensStartsOnceItIsOpenAndCanBeS
   audio.setPaused(false);  // a frame
   EXPECT_TRUE(audio.isPlaying(early));
   EXPECT_FALSE(audio.isPlaying(dropped));
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(mixerPlaying(-1), 1);
   audio.stop(early);
   EXPECT_FALSE(audio.isPlaying(early));
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(mixerPlaying(-1), 0);
   EXPECT_TRUE(log.warnings.empty());
+}
+
+// Without the mixer library (not installed, or one that lacks its functions) the game is silent, as with a
+// missing sound device: one warning, sounds asked for meanwhile are dropped, and nothing else is reported.
+TEST_F(AudioDevice, AMissingMixerLibraryGivesOneWarningAndSilence) {
+  struct Case {
+    std::string file;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"libnailsalon-no-such-mixer.so.0", "libnailsalon-no-such-mixer.so.0"},
+      {"libSDL2-2.0.so.0", "no Mix_OpenAudio"},  // loads, but is not the mixer
+  };
+  struct UsualLibraryAfter {
+    ~UsualLibraryAfter() { platform::setMixerLibraryFileForTesting(""); }
+  } restore;
+  const SoundRef tone = sound("tone", files.path("tone.wav"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testsupport::LogCapture log;
+    platform::setMixerLibraryFileForTesting(c.file);
+    Audio audio(false);
+    const platform::Voice early = audio.play(tone, true, 1.0f);  // asked for while the library loads
+    EXPECT_TRUE(audio.silent());
+    EXPECT_FALSE(audio.isPlaying(early));
+    EXPECT_FALSE(audio.play(tone, false, 1.0f).valid());
+    audio.setPaused(true);
+    audio.setMusicOn(false);
+    audio.stop(early);
+    audio.close();
+    ASSERT_EQ(log.problems().size(), 1u);
+    EXPECT_NE(log.warnings.at(0).find("no sound: the sound mixer library did not load"), std::string::npos)
+        << log.warnings.at(0);
+    EXPECT_NE(log.warnings.at(0).find(c.says), std::string::npos) << log.warnings.at(0);
+  }
+  platform::setMixerLibraryFileForTesting("");
+  Audio usual(false);
+  EXPECT_FALSE(usual.silent()) << "the usual library loads again";
+  EXPECT_TRUE(usual.play(tone, false, 1.0f).valid());
 }
 
 class MusicDevice : public ::testing::Test {
@@ -116,15 +168,15 @@ TEST_F(MusicDevice, ALongLoopStreamsAndASecondOneTakesAChannel) {
   const platform::Voice music = audio.play(sound("drone.ogg"), true, 0.5f);
   ASSERT_TRUE(music.valid());
   EXPECT_TRUE(audio.isPlaying(music));
-  EXPECT_EQ(Mix_PlayingMusic(), 1);
-  EXPECT_EQ(Mix_Playing(-1), 0) << "streamed, not on a channel";
+  EXPECT_EQ(mixerPlayingMusic(), 1);
+  EXPECT_EQ(mixerPlaying(-1), 0) << "streamed, not on a channel";
 
   // The stream is taken: the next loop is decoded and played on a channel; a one-off plays on a channel.
   const platform::Voice second = audio.play(sound("drone.ogg"), true, 0.5f);
   const platform::Voice once = audio.play(sound("drone.ogg"), false, 0.5f);
   ASSERT_TRUE(second.valid());
   ASSERT_TRUE(once.valid());
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(mixerPlaying(-1), 2);
   EXPECT_TRUE(audio.isPlaying(music));
   EXPECT_TRUE(audio.isPlaying(second));
 
@@ -132,7 +184,7 @@ TEST_F(MusicDevice, ALongLoopStreamsAndASecondOneTakesAChannel) {
   EXPECT_TRUE(audio.isPlaying(music)) << "stopping a channel leaves the stream";
   audio.stop(music);
   EXPECT_FALSE(audio.isPlaying(music));
-  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(mixerPlayingMusic(), 0);
 
   // The stream is free again; the old voice does not name the new playing.
   const platform::Voice again = audio.play(sound("drone.ogg"), true, 1.0f);
