@@ -37,7 +37,7 @@ bool resolve(void* handle, const char* name, F& slot, std::string& error) {
 
 // The handle is never closed: the device's own thread may still be mixing while the program shuts down.
 bool load(const std::string& file, MixerLibrary& t, std::string& error) {
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
     error = why ? why : ("cannot load " + file);
