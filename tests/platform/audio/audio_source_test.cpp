@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
-#include "platform/audio/mixer_library.h"
 #include "platform/content/calls_by_name.h"
 #include "platform/content/type_registry.h"
 #include "platform/engine/engine.h"
 #include "support/log_capture.h"
+#include "support/mixer_probe.h"
 #include "support/sound_folder.h"
 
 namespace {
@@ -28,18 +28,8 @@ using platform::SoundAsset;
 using platform::SoundRef;
 using platform::World;
 
-// What the mixer itself says is playing (it is loaded by the time a test's device reports it is not silent).
-int mixerPlaying(int channel) {
-  std::string error;
-  const platform::MixerLibrary* mixer = platform::loadMixerLibrary(error);
-  return mixer ? mixer->Playing(channel) : -1;
-}
-
-int mixerPlayingMusic() {
-  std::string error;
-  const platform::MixerLibrary* mixer = platform::loadMixerLibrary(error);
-  return mixer ? mixer->PlayingMusic() : -1;
-}
+using testsupport::mixerPlaying;
+using testsupport::mixerPlayingMusic;
 
 SoundRef sound(const std::string& name, const std::string& file) {
   return std::make_shared<const SoundAsset>(SoundAsset{name, file});

@@ -12,6 +12,7 @@
 
 #include "platform/audio/mixer_library.h"
 #include "support/log_capture.h"
+#include "support/mixer_probe.h"
 #include "support/sound_folder.h"
 
 namespace {
@@ -20,18 +21,8 @@ using platform::Audio;
 using platform::SoundAsset;
 using platform::SoundRef;
 
-// What the mixer itself says is playing (it is loaded by the time a test's device reports it is not silent).
-int mixerPlaying(int channel) {
-  std::string error;
-  const platform::MixerLibrary* mixer = platform::loadMixerLibrary(error);
-  return mixer ? mixer->Playing(channel) : -1;
-}
-
-int mixerPlayingMusic() {
-  std::string error;
-  const platform::MixerLibrary* mixer = platform::loadMixerLibrary(error);
-  return mixer ? mixer->PlayingMusic() : -1;
-}
+using testsupport::mixerPlaying;
+using testsupport::mixerPlayingMusic;
 
 std::string fixture(const std::string& file) { return std::string(NAILSALON_TEST_FIXTURES) + "/sounds/" + file; }
 
