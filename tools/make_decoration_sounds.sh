@@ -39,14 +39,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "${work}"' EXIT
 mkdir -p "${out}"
 
-float=(-r "${synth_rate}" -c 1 -e floating-point -b 32)
-sx() { sox -R -V1 "$@"; }
+# shellcheck source=tools/sound_kit.sh
+source "${here}/sound_kit.sh"
 sxn() { sox -R -V1 -r "${synth_rate}" -c 1 -n "$@"; }
-shipped=()
-ship() {
-  sx "$1" -r "${rate}" -c 1 -C "${quality}" "${out}/$2.ogg" rate -v "${rate}"
-  shipped+=("$2.ogg")
-}
 
 # ---------------------------------------------------------------- voice callouts
 # A bright, friendly voice; sox then trims the silence, warms it a little
@@ -126,13 +121,7 @@ sx "${work}/spark_dry.wav" "${float[@]}" "${work}/sparkle.wav" pad 0 0.1 reverb 
    trim 0 0.4 fade q 0 0.4 0.15 gain -n -6
 ship "${work}/sparkle.wav" sparkle
 
-{
-  echo "# Generated sounds"
-  echo
-  echo "Made by tools/make_decoration_sounds.sh; edit the tool, not these files:"
-  echo
-  printf -- '- %s\n' "${shipped[@]}"
-} >"${out}/GENERATED.md"
+write_generated_list tools/make_decoration_sounds.sh
 
 for f in "${out}"/*.ogg; do
   printf '%-16s %6.3f s at %s Hz\n' "$(basename "${f}")" "$(soxi -D "${f}")" "$(soxi -r "${f}")"

@@ -27,14 +27,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "${work}"' EXIT
 mkdir -p "${out}"
 
-float=(-r "${synth_rate}" -c 1 -e floating-point -b 32)
-sx() { sox -R -V1 "$@"; }
+# shellcheck source=tools/sound_kit.sh
+source "${here}/sound_kit.sh"
 sxn() { sox -R -V1 -r "${synth_rate}" -c 1 -n "$@"; }
-shipped=()
-ship() {
-  sx "$1" -r "${rate}" -c 1 -C "${quality}" "${out}/$2.ogg" rate -v "${rate}"
-  shipped+=("$2.ogg")
-}
 
 # ---------------------------------------------------------------- page whoosh
 # Pink noise swelling and fading through a band-pass that sweeps upwards in four steps.
@@ -77,13 +72,7 @@ sx -m -v 0.25 "${work}/h1.wav" -v 0.25 "${work}/h2.wav" -v 0.25 "${work}/h3.wav"
    "${float[@]}" "${work}/happy.wav" fade q 0 0 0.3 gain -n -8
 ship "${work}/happy.wav" happy_chime
 
-{
-  echo "# Generated sounds"
-  echo
-  echo "Made by tools/make_flow_sounds.sh; edit the tool, not these files:"
-  echo
-  printf -- '- %s\n' "${shipped[@]}"
-} >"${out}/GENERATED.md"
+write_generated_list tools/make_flow_sounds.sh
 
 for f in page_whoosh munch happy_chime; do
   printf '%-16s %s samples at %s Hz\n' "${f}.ogg" "$(soxi -s "${out}/${f}.ogg")" "$(soxi -r "${out}/${f}.ogg")"

@@ -32,20 +32,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "${work}"' EXIT
 mkdir -p "${out}"
 
-# Intermediate files stay 32-bit float so mixing many parts loses nothing, but
-# sox still clips at full scale, so every mix below keeps its sum under 1 and
-# the last step normalises.
-float=(-r "${synth_rate}" -c 1 -e floating-point -b 32)
-sx() { sox -R -V1 "$@"; }
+# Intermediates are 32-bit float, but sox still clips at full scale, so every
+# mix below keeps its sum under 1 and the last step normalises.
+# shellcheck source=tools/sound_kit.sh
+source "${here}/sound_kit.sh"
 # sxn CHANNELS OUTFILE EFFECTS...: render from nothing; the rate must be set on
 # the null input, or sample counts in the effects are read at sox's default rate.
 sxn() { local ch="$1"; shift; sox -R -V1 -r "${synth_rate}" -c "${ch}" -n "$@"; }
-# ship FILE NAME: resample to the shipped rate and encode.
-shipped=()
-ship() {
-  sx "$1" -r "${rate}" -c 1 -C "${quality}" "${out}/$2.ogg" rate -v "${rate}"
-  shipped+=("$2.ogg")
-}
 
 # note NAME -> frequency in Hz (equal temperament, A4 = 440); "r" is a rest.
 freq() {
@@ -148,15 +141,7 @@ sx "${work}/dry.wav" "${work}/dry.wav" "${float[@]}" "${work}/music.wav" \
    lowpass 3200 reverb 35 50 60 channels 1 trim "${loop_samples}s" "${loop_samples}s" gain -n -12
 ship "${work}/music.wav" menu_music
 
-{
-  echo "# Generated sounds"
-  echo
-  echo "Made by tools/make_sounds.sh; edit the tool, not these files:"
-  echo
-  printf -- '- %s\n' "${shipped[@]}"
-  echo
-  echo "The sounds in decoration/ are listed in decoration/GENERATED.md."
-} >"${out}/GENERATED.md"
+write_generated_list tools/make_sounds.sh "The sounds in decoration/ are listed in decoration/GENERATED.md."
 
 for f in click chime menu_music; do
   printf '%-16s %s samples at %s Hz\n' "${f}.ogg" "$(soxi -s "${out}/${f}.ogg")" "$(soxi -r "${out}/${f}.ogg")"
