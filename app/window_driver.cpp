@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/letterboxed_draw.h"
+#include "app/window_renderer.h"
 #include "platform/ads/test_ad_networks.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/renderer.h"
@@ -13,6 +14,8 @@
 #include "platform/engine/test_ad_painter.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/render/dirty_areas.h"
+#include "platform/render/paint_digest.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/sprite_rasters.h"
 #include "platform/render/sprite_textures.h"
@@ -74,13 +77,10 @@ bool WindowDriver::open() {
     platform::logError(std::string("could not open the window: ") + SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
-    platform::logError(std::string("could not create a renderer: ") + SDL_GetError());
-    return false;
-  }
+  const WindowRenderer made = createWindowRenderer(window_);
+  renderer_ = made.renderer;
+  onWindowSurface_ = made.onWindowSurface;
+  if (!renderer_) return false;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   int rate = fps_.value_or(0);
@@ -92,6 +92,7 @@ bool WindowDriver::open() {
   budget_ = 1.0 / (rate > 0 ? rate : 60);
   drawer_ = std::make_unique<platform::Renderer>(renderer_, rasters_);
   drawer_->setWarmUp(true);
+  drawer_->setKeepScaledCopies(onWindowSurface_);
   return true;
 }
 
@@ -233,21 +234,60 @@ void WindowDriver::frame(std::optional<double> dt) {
   ++frames_;
   // The view again: the frame may have loaded a scene with another camera.
   const SDL_Rect view = updateScreenSize();
-  const uint64_t digest = drawer_->digest(engine_->world(), view.w, view.h);
-  const bool draw = mustDraw_ || digest != drawnDigest_ || drawer_->needsRedraw();
-  if (draw) {
-    drawLetterboxed(renderer_, *drawer_, engine_->world(), view);
-    SDL_RenderPresent(renderer_);
-    ++presented_;
-    drawnDigest_ = digest;
-    mustDraw_ = false;
-  } else {
-    drawer_->idle(engine_->world());
-  }
+  const bool draw = drawFrame(view);
   if (frameTimes_) reportFrameTime(now);
   // While art for later scenes is still uploaded the frames keep coming, a slice of each going to it.
   idle_ = !draw && !drawer_->warmingUp();
   if (!finished() && !idle_) pace();
+}
+
+bool WindowDriver::drawFrame(const SDL_Rect& view) {
+  platform::World& world = engine_->world();
+  std::vector<platform::PaintItem> items;
+  uint64_t digest = 0;
+  if (onWindowSurface_) {
+    platform::PaintDigest d = drawer_->digestItems(world, view.w, view.h);
+    digest = d.value();
+    items = d.takeItems();
+  } else {
+    digest = drawer_->digest(world, view.w, view.h);
+  }
+  const bool whole = mustDraw_ || drawer_->needsRedraw() || !SDL_RectEquals(&view, &drawnView_);
+  if (!whole && digest == drawnDigest_) return false;
+  std::vector<SDL_Rect> areas;
+  bool partial = false;
+  if (onWindowSurface_ && !whole) {
+    areas = platform::joinAreas(platform::changedAreas(drawnItems_, items, view.w, view.h), kMostAreas);
+    if (areas.empty()) {
+      // Nothing that changed touches a pixel.
+      drawnDigest_ = digest;
+      drawnItems_ = std::move(items);
+      return false;
+    }
+    // Past about half the view, one whole pass costs less than several clipped ones.
+    partial = platform::areaOf(areas) * 2 <= static_cast<long long>(view.w) * view.h;
+  }
+  if (!partial) {
+    drawLetterboxed(renderer_, *drawer_, world, view);
+    SDL_RenderPresent(renderer_);
+    ++wholeFrames_;
+    mustDraw_ = false;
+  } else {
+    // Over the frame the window surface still holds: only what changed, then only those pixels to screen.
+    SDL_RenderSetViewport(renderer_, &view);
+    drawer_->draw(world, areas);
+    SDL_RenderFlush(renderer_);
+    for (SDL_Rect& area : areas) {
+      area.x += view.x;
+      area.y += view.y;
+    }
+    if (SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size())) != 0) mustDraw_ = true;
+  }
+  ++presented_;
+  drawnDigest_ = digest;
+  drawnItems_ = std::move(items);
+  drawnView_ = view;
+  return true;
 }
 
 void WindowDriver::reportFrameTime(uint64_t start) {
@@ -260,6 +300,8 @@ bool WindowDriver::screenshot(const std::string& path) {
   if (!drawer_ || !engine_) return false;
   // Read back before any present: after one, the back buffer's content is undefined.
   drawLetterboxed(renderer_, *drawer_, engine_->world(), updateScreenSize());
+  // The window's own pixels now hold a frame that was never put on screen.
+  mustDraw_ = true;
   return platform::saveScreenshot(renderer_, path);
 }
 

@@ -11,9 +11,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/frame_driver.h"
 #include "app/view_mapping.h"
+#include "platform/render/paint_digest.h"
 
 namespace platform {
 class Renderer;
@@ -50,9 +52,13 @@ class WindowDriver : public FrameDriver {
   bool finished() const override { return quit_ || (limit_ && frames_ >= *limit_); }
   bool screenshot(const std::string& path) override;
 
-  // Frames run and frames drawn and presented.
+  // Frames run, frames drawn and presented, and of those the ones drawn whole (the others redrew only
+  // what changed, on a window surface).
   int frames() const { return frames_; }
   int presented() const { return presented_; }
+  int wholeFrames() const { return wholeFrames_; }
+  bool drawsOnWindowSurface() const { return onWindowSurface_; }
+  SDL_Window* window() const { return window_; }
 
   static constexpr int kWidth = 1200, kHeight = 800;
   // The longest sleep between frames of a still screen: frame hooks that watch the clock (a hint shown
@@ -66,6 +72,9 @@ class WindowDriver : public FrameDriver {
   // Sets the world's screen size to the game view and returns the view.
   SDL_Rect updateScreenSize();
   void pace();
+  // Draws and presents the frame if it shows anything new (all of it, or on a window surface what changed);
+  // whether it did.
+  bool drawFrame(const SDL_Rect& view);
   // Sleep until an event comes or the world next changes by itself (kIdleTick at most).
   void waitForChange();
   int fingerSlot(SDL_FingerID id, bool release);
@@ -83,13 +92,19 @@ class WindowDriver : public FrameDriver {
   std::unique_ptr<platform::Renderer> drawer_;
   bool videoStarted_ = false;
   bool vsync_ = false;
+  bool onWindowSurface_ = false;  // drawing into the window's own framebuffer (see window_renderer.h)
   double budget_ = 1.0 / 60;
   bool quit_ = false;
   int frames_ = 0;
   int presented_ = 0;
+  int wholeFrames_ = 0;
   bool idle_ = false;                    // the last frame showed nothing new: sleep before the next
   bool mustDraw_ = true;                 // input or a window event since the last drawn frame
   std::optional<uint64_t> drawnDigest_;  // what the frame on screen shows
+  std::vector<platform::PaintItem> drawnItems_;
+  SDL_Rect drawnView_{0, 0, 0, 0};
+  // Clipped passes over the window surface at most; more changes are joined.
+  static constexpr size_t kMostAreas = 8;
   uint64_t lastFrameStart_ = 0;
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to small ids the game sees
   std::FILE* frameTimes_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/render/mask_compositor.h"
 #include "platform/render/paint_context.h"
 #include "platform/render/paint_digest.h"
+#include "platform/render/scaled_copies.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
@@ -27,13 +28,14 @@ namespace platform {
 
 struct Renderer::Caches {
   Caches(SDL_Renderer* r, std::shared_ptr<SpriteRasters> rasters)
-      : sprites(r, std::move(rasters)), texts(r), rawImages(r), masks(r), layers(r) {
+      : sprites(r, std::move(rasters)), texts(r), rawImages(r), masks(r), layers(r), scaled(r) {
     if (!r) return;
     white = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white) {
       const Uint32 pixel = 0xffffffffu;
       SDL_UpdateTexture(white, nullptr, &pixel, 4);
       SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+      markStillTexture(white);
     }
   }
   ~Caches() {
@@ -47,6 +49,7 @@ struct Renderer::Caches {
   RawImageTextures rawImages;
   MaskCompositor masks;
   LayerCache layers;
+  ScaledCopies scaled;
   SDL_Texture* white = nullptr;
 };
 
@@ -60,6 +63,7 @@ uint64_t Renderer::layerCacheRebuilds() const { return caches_->layers.rebuilds(
 
 void Renderer::targetsLost() {
   caches_->layers.invalidate();
+  caches_->scaled.clear();
   dirty_ = true;
 }
 
@@ -114,14 +118,36 @@ void Renderer::warmUp(const World& world, int viewH) {
   caches_->sprites.upload(kUploadSeconds);
 }
 
+namespace {
+
+void digestFrame(PaintDigest& d, const World& world, SDL_Renderer* renderer, int width, int height,
+                 TextTextures* texts) {
+  d.beginItem();
+  d.add(width).add(height);
+  d.endItem({0, 0, width, height});
+  const DrawTarget target{renderer, width, height};
+  if (const Camera* camera = findMainCamera(world)) digestWorld(d, world, *camera, target);
+  digestCanvases(d, world, width, height, texts);
+  if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) {
+    // Rare and often over everything: drawn whole when they change.
+    d.beginItem();
+    digestTestAds(d, *ads);
+    d.endItem({0, 0, width, height});
+  }
+}
+
+}  // namespace
+
 uint64_t Renderer::digest(const World& world, int width, int height) const {
   PaintDigest d;
-  d.add(width).add(height);
-  const DrawTarget target{renderer_, width, height};
-  if (const Camera* camera = findMainCamera(world)) digestWorld(d, world, *camera, target);
-  digestCanvases(d, world, width, height);
-  if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) digestTestAds(d, *ads);
+  digestFrame(d, world, renderer_, width, height, nullptr);
   return d.value();
+}
+
+PaintDigest Renderer::digestItems(const World& world, int width, int height) {
+  PaintDigest d;
+  digestFrame(d, world, renderer_, width, height, renderer_ ? &caches_->texts : nullptr);
+  return d;
 }
 
 bool Renderer::needsRedraw() const { return dirty_ || caches_->sprites.standInsShown(); }
@@ -134,7 +160,7 @@ void Renderer::idle(const World& world) {
 
 bool Renderer::warmingUp() const { return warmUp_ && (planAt_ != 0 || caches_->sprites.preparing()); }
 
-void Renderer::draw(World& world) {
+void Renderer::draw(World& world, const std::vector<SDL_Rect>& areas) {
   if (!renderer_) return;
   SDL_Rect viewport{0, 0, 0, 0};
   SDL_RenderGetViewport(renderer_, &viewport);
@@ -142,35 +168,53 @@ void Renderer::draw(World& world) {
   if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w <= 0 || h <= 0) return;
   markCameraPictureShown(renderer_, false);
-  PaintContext ctx{{renderer_, w, h}, caches_->sprites, caches_->texts,  caches_->rawImages,
-                   caches_->masks,    caches_->white,   &caches_->layers};
   caches_->sprites.setViewSize(w, h);
-
   const Camera* camera = findMainCamera(world);
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(renderer_, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  if (viewport.x == 0 && viewport.y == 0 && w == outW && h == outH) {
-    // No letterbox bars to spare: a clear, which on a graphics card costs no shader.
-    SDL_RenderClear(renderer_);
-  } else {
-    // A fill, not a clear: a clear would also paint the letterbox bars outside the viewport.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const SDL_Rect all{0, 0, w, h};
-    SDL_RenderFillRect(renderer_, &all);
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const bool wholeTarget = viewport.x == 0 && viewport.y == 0 && w == outW && h == outH;
 
-  if (camera) {
-    std::vector<WorldLayer> layers;
-    for (const Canvas* canvas : canvasesInDrawOrder(world))
-      if (canvas->inWorld()) layers.push_back({canvas->sortingOrder, [&ctx, canvas] { paintCanvas(ctx, *canvas); }});
-    paintWorld(ctx, world, *camera, layers);
+  const auto paint = [&](const SDL_Rect& clip) {
+    PaintContext ctx{{renderer_, w, h, clip, keepScaled_ ? &caches_->scaled : nullptr},
+                     caches_->sprites,
+                     caches_->texts,
+                     caches_->rawImages,
+                     caches_->masks,
+                     caches_->white,
+                     &caches_->layers};
+    SDL_SetRenderDrawColor(renderer_, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
+    if (clip.w <= 0 && wholeTarget) {
+      // No letterbox bars to spare: a clear, which on a graphics card costs no shader.
+      SDL_RenderClear(renderer_);
+    } else {
+      // A fill, not a clear: a clear would also paint outside the viewport and the clip.
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      const SDL_Rect all{0, 0, w, h};
+      SDL_RenderFillRect(renderer_, &all);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (camera) {
+      std::vector<WorldLayer> layers;
+      for (const Canvas* canvas : canvasesInDrawOrder(world))
+        if (canvas->inWorld()) layers.push_back({canvas->sortingOrder, [&ctx, canvas] { paintCanvas(ctx, *canvas); }});
+      paintWorld(ctx, world, *camera, layers);
+    }
+    paintCanvases(ctx, world);
+    // The test ads lie above the game, as a network's views lie above a phone game's.
+    if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) paintTestAds(ctx, *ads);
+  };
+  caches_->layers.newFrame();
+  if (areas.empty()) {
+    paint({0, 0, 0, 0});
+  } else {
+    for (const SDL_Rect& area : areas) {
+      if (area.w <= 0 || area.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer_, &area);
+      paint(area);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  paintCanvases(ctx, world);
-  // The test ads lie above the game, as a network's views lie above a phone game's.
-  if (const auto* ads = dynamic_cast<const TestAdNetworks*>(world.services().adNetworks)) paintTestAds(ctx, *ads);
 
   dirty_ = false;
   lastHeight_ = h;
@@ -179,6 +223,7 @@ void Renderer::draw(World& world) {
   caches_->sprites.endFrame();
   caches_->texts.endFrame();
   caches_->rawImages.endFrame();
+  caches_->scaled.endFrame();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class PaintDigest;
 class SpriteRasters;
 class World;
 
@@ -25,8 +26,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // One frame. The target's viewport (or, without one, its whole output) is the game view.
-  void draw(World& world);
+  // One frame. The target's viewport (or, without one, its whole output) is the game view. With `areas`
+  // (view pixels), only they are drawn anew, over what the target holds from the frame before.
+  void draw(World& world, const std::vector<SDL_Rect>& areas = {});
 
   // Play in a window, where no frame should wait long: art needed at a new size is shown at the size it has
   // until the new one is rasterised, and after each scene change the art the scene files name is rasterised
@@ -45,6 +47,9 @@ class Renderer {
   // A digest of what draw() would show of the world in a view of `width` x `height` pixels: a window that
   // gets the digest of its last drawn frame again may leave that frame on screen.
   uint64_t digest(const World& world, int width, int height) const;
+  // The same, with each thing drawn as an item (dirty_areas.h tells where two frames' items differ). Lays
+  // out labels to know their pixels, making the textures of new ones.
+  PaintDigest digestItems(const World& world, int width, int height);
   // Something on screen changed that the world's state does not show (a camera frame, say): the next
   // frame is drawn whatever the digest says.
   void markDirty() { dirty_ = true; }
@@ -60,6 +65,10 @@ class Renderer {
   bool warmingUp() const;
 
   SDL_Renderer* sdl() const { return renderer_; }
+  // Keep still art scaled at the sizes it is drawn at (scaled_copies.h): for software renderers, where
+  // each scaled copy is otherwise resampled anew.
+  void setKeepScaledCopies(bool on) { keepScaled_ = on; }
+
   // Whether sprite masks are combined by the graphics card (custom blend modes) rather than on the CPU.
   bool masksOnGpu() const;
   // Combine sprite masks on the CPU even where the card could (to compare both ways).
@@ -76,6 +85,7 @@ class Renderer {
   std::unique_ptr<Caches> caches_;
   bool warmUp_ = false;
   bool dirty_ = false;
+  bool keepScaled_ = false;
   int lastHeight_ = 0;
   uint64_t frames_ = 0;
   uint64_t planAt_ = 0;  // the frame to plan the warm-up in; 0: none due

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/scaled_copies.h"
+
 namespace platform {
 namespace {
 
@@ -15,6 +17,14 @@ bool finite(const Rect& r) {
 constexpr double kStraightDegrees = 1e-3;
 // Keeps float-to-int conversions defined for absurd transforms.
 constexpr float kFarPixels = 1e7f;
+
+// The part of the texture copied: `src`, or all of it.
+SDL_Rect sourceRect(SDL_Texture* texture, const SDL_Rect* src) {
+  if (src) return *src;
+  SDL_Rect all{0, 0, 0, 0};
+  SDL_QueryTexture(texture, nullptr, nullptr, &all.w, &all.h);
+  return all;
+}
 
 }  // namespace
 
@@ -29,6 +39,12 @@ void setTint(SDL_Texture* texture, Color c) {
   SDL_SetTextureAlphaMod(texture, colorByte(c.a));
 }
 
+bool reachesClip(const DrawTarget& target, const SDL_Rect& bounds) {
+  if (bounds.w <= 0 || bounds.h <= 0) return false;
+  if (target.clip.w <= 0 || target.clip.h <= 0) return true;
+  return SDL_HasIntersection(&bounds, &target.clip) == SDL_TRUE;
+}
+
 void drawQuad(const DrawTarget& target, SDL_Texture* texture, const SDL_Rect* src, const Rect& local,
               const ScreenFrame& frame, bool mirrorX) {
   if (!texture || !target.renderer) return;
@@ -36,6 +52,7 @@ void drawQuad(const DrawTarget& target, SDL_Texture* texture, const SDL_Rect* sr
   if (mirrorX) f.axisX = f.axisX * -1.0f;
   if (!finite(f.origin) || !finite(f.axisX) || !finite(f.axisY) || !finite(local)) return;
   if (!(local.w > 0) || !(local.h > 0)) return;
+  if (target.clip.w > 0 && !reachesClip(target, quadPixelBounds(target, local, frame, mirrorX))) return;
   const float sx = std::hypot(f.axisX.x, f.axisX.y), sy = std::hypot(f.axisY.x, f.axisY.y);
   if (!(sx > 0) || !(sy > 0)) return;
   // A similarity with a possible mirror: turn by theta, mirrored in x when the axes swap handedness.
@@ -53,13 +70,18 @@ void drawQuad(const DrawTarget& target, SDL_Texture* texture, const SDL_Rect* sr
     const long x1 = std::lround(left + w), y1 = std::lround(top + h);
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect dst{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    if (target.scaled) {
+      const SDL_Rect from = sourceRect(texture, src);
+      if ((from.w != dst.w || from.h != dst.h) && target.scaled->draw(texture, from, dst)) return;
+    }
     SDL_RenderCopy(target.renderer, texture, src, &dst);
     return;
   }
   const SDL_FRect dst{left, top, w, h};
   const SDL_FPoint centre{ox - left, oy - top};
-  SDL_RenderCopyExF(target.renderer, texture, src, &dst, degrees, &centre,
-                    mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (target.scaled && target.scaled->drawTurned(texture, sourceRect(texture, src), dst, degrees, centre, flip)) return;
+  SDL_RenderCopyExF(target.renderer, texture, src, &dst, degrees, &centre, flip);
 }
 
 SDL_Rect quadPixelBounds(const DrawTarget& target, const Rect& local, const ScreenFrame& frame, bool mirrorX) {

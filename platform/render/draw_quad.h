@@ -8,12 +8,23 @@
 
 namespace platform {
 
+class ScaledCopies;
+
 // The render target being drawn: its size in pixels (SDL's y runs down, the frames' y runs up).
 struct DrawTarget {
   SDL_Renderer* renderer = nullptr;
   int width = 0;
   int height = 0;
+  // The part of the target being redrawn (the renderer's clip); empty: all of it. Copies wholly outside
+  // it are skipped, as a software renderer would still turn and scale them first.
+  SDL_Rect clip{0, 0, 0, 0};
+  // Where still art scaled to a new size is kept at that size (software renderers); none: SDL resamples
+  // each copy.
+  ScaledCopies* scaled = nullptr;
 };
+
+// Whether `bounds` (target pixels) reaches into what is being redrawn.
+bool reachesClip(const DrawTarget& target, const SDL_Rect& bounds);
 
 // A colour channel 0..1 as a byte (NaN reads as 0).
 Uint8 colorByte(float v);

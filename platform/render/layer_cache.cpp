@@ -11,12 +11,14 @@ LayerCache::~LayerCache() {
 }
 
 LayerCache::Plan LayerCache::plan(const std::vector<uint64_t>& leading, uint64_t beneath) {
+  const bool kept = !cached_.empty() && beneath == beneath_ && cached_.size() <= leading.size() &&
+                    std::equal(cached_.begin(), cached_.end(), leading.begin());
+  if (planned_) return {kept ? cached_.size() : 0, false};
+  planned_ = true;
   // The leading items that did not change since the last frame.
   size_t still = 0;
   while (still < leading.size() && still < previous_.size() && leading[still] == previous_[still]) ++still;
   previous_ = leading;
-  const bool kept = !cached_.empty() && beneath == beneath_ && cached_.size() <= leading.size() &&
-                    std::equal(cached_.begin(), cached_.end(), leading.begin());
   // Kept as it is unless more items have come to rest on top of it.
   if (kept && still <= cached_.size()) return {cached_.size(), false};
   cached_.clear();

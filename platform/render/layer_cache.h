@@ -25,7 +25,10 @@ class LayerCache {
     size_t cached = 0;     // leading items the cache shows; the caller draws the rest
     bool rebuild = false;  // the cache must be drawn anew (begin/end) before it is shown
   };
+  // Planned once a frame: a frame drawn in several clipped passes plans again in each, and those later
+  // plans only use the cache as the first one left it.
   Plan plan(const std::vector<uint64_t>& leading, uint64_t beneath);
+  void newFrame() { planned_ = false; }
 
   // Draw the following into the cache, a `width` x `height` view filled with `fill` first. False when there
   // is no offscreen drawing (nothing is cached then; draw everything as usual).
@@ -50,6 +53,7 @@ class LayerCache {
   std::vector<uint64_t> building_;  // the items being drawn into it
   uint64_t beneath_ = 0;
   uint64_t rebuilds_ = 0;
+  bool planned_ = false;
   SDL_Texture* savedTarget_ = nullptr;
   SDL_Rect savedViewport_{};
   SDL_Rect savedClip_{};

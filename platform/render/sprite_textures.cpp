@@ -4,8 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/log/log.h"
+#include "platform/render/scaled_copies.h"
 
 namespace platform {
 namespace {
@@ -127,6 +129,7 @@ bool SpriteTextures::adopt(const Key& key, SpriteRasters::Result result, bool pi
   if (!texture) return false;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (!pending) markStillTexture(texture);
   textures_[key] = Entry{texture, frame_, pinned, pending ? surface : nullptr, 0};
   return true;
 }
@@ -142,6 +145,7 @@ void SpriteTextures::uploadBand(Entry& e) {
   if (e.rowsDone >= s->h) {
     SDL_FreeSurface(s);
     e.pending = nullptr;
+    markStillTexture(e.texture);
   }
 }
 

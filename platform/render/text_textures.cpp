@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/render/scaled_copies.h"
 
 namespace platform {
 namespace {
@@ -91,6 +92,7 @@ TextTextures::Rendered TextTextures::get(const std::string& text, int pixelSize,
       r.height = s->h;
       SDL_FreeSurface(s);
       if (r.texture) {
+        markStillTexture(r.texture);
         SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
       }

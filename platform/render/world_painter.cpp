@@ -112,6 +112,7 @@ void drawMaskedRun(PaintContext& ctx, const WorldView& view, const std::vector<c
   for (const SpriteRenderer* r : run)
     bounds = unite(bounds, spriteBounds(ctx, view, r->gameObject(), *r->sprite, r->flipX));
   if (inside) bounds = intersect(bounds, maskBounds);
+  if (!empty(ctx.target.clip)) bounds = intersect(bounds, ctx.target.clip);
   if (empty(bounds)) return;
   if (!ctx.masks.beginLayer(ctx.target.width, ctx.target.height, bounds)) return;
   for (const SpriteRenderer* r : run) drawRenderer(ctx, view, *r);
@@ -169,7 +170,10 @@ size_t paintCachedLayers(PaintContext& ctx, const WorldView& view, const Camera&
       return 0;
     }
     const uint64_t standIns = ctx.sprites.standInsGiven();
-    for (size_t i = 0; i < plan.cached; ++i) drawRenderer(ctx, view, *items[i].sprite);
+    // The cache holds the whole view, whatever part of it this pass redraws.
+    PaintContext whole = ctx;
+    whole.target.clip = {0, 0, 0, 0};
+    for (size_t i = 0; i < plan.cached; ++i) drawRenderer(whole, view, *items[i].sprite);
     // Art shown at a stand-in size is redrawn once its own size is made: not kept.
     ctx.layers->end(ctx.sprites.standInsGiven() == standIns);
   }
@@ -181,27 +185,57 @@ size_t paintCachedLayers(PaintContext& ctx, const WorldView& view, const Camera&
 
 void digestWorld(PaintDigest& digest, const World& world, const Camera& camera, const DrawTarget& target) {
   const WorldView view(camera, target);
+  const SDL_Rect all{0, 0, target.width, target.height};
+  digest.beginItem();
   digest.add(camera.backgroundColor).add(view.usable());
+  digest.endItem(all);
   if (!view.usable()) return;
   std::vector<Item> items;
   std::vector<const SpriteMask*> masks;
   collect(world, items, masks);
-  // In creation order, with each one's sorting order: the draw order follows from them.
+  // In draw order, each with its sorting order.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   for (const Item& item : items) {
-    digest.add(item.order);
     if (const SpriteRenderer* r = item.sprite) {
-      digest.add('s').add(r->sprite.get()).add(r->color).add(r->flipX).add(r->maskInteraction).add(r->maskGroup);
-      digest.add(view.frameOf(r->gameObject()));
+      digest.beginItem();
+      digest.add(item.order).add('s').add(r->sprite.get()).add(r->color).add(r->flipX);
+      digest.add(r->maskInteraction).add(r->maskGroup).add(view.frameOf(r->gameObject()));
+      digest.endItem(quadPixelBounds(target, spriteLocalRect(*r->sprite), view.frameOf(r->gameObject()), r->flipX));
     } else if (const ParticleSystem* ps = item.particles) {
-      digest.add('p').add(ps->sprite.get()).add(ps->particles().size());
-      for (const auto& p : ps->particles())
-        digest.add(p.position).add(p.angle).add(ps->particleSize(p)).add(ps->particleColor(p));
+      const SpriteAsset* s = ps->sprite.get();
+      const float longest = s ? std::max(s->width, s->height) : 0.0f;
+      const Vec2 ppu = view.pixelsPerUnit();
+      for (const auto& p : ps->particles()) {
+        digest.beginItem();
+        digest.add(item.order).add('p').add(s).add(p.position).add(p.angle).add(ps->particleSize(p));
+        digest.add(ps->particleColor(p));
+        SDL_Rect bounds{0, 0, 0, 0};
+        if (longest > 0) {
+          // The particle's square of its size, turned any way.
+          const float size = ps->particleSize(p);
+          const Vec2 centre = view.toPixels({p.position.x, p.position.y, 0});
+          ScreenFrame frame;
+          frame.origin = centre;
+          frame.axisX = {ppu.x, 0};
+          frame.axisY = {0, ppu.y};
+          const float half = size * 0.7072f;
+          bounds = quadPixelBounds(target, {-half, -half, 2 * half, 2 * half}, frame);
+        }
+        digest.endItem(bounds);
+      }
     } else {
-      digest.add('m');
+      const SpriteMask& m = *item.shownMask;
+      digest.beginItem();
+      digest.add(item.order).add('m').add(m.sprite.get()).add(m.color).add(view.frameOf(m.gameObject()));
+      digest.endItem(quadPixelBounds(target, spriteLocalRect(*m.sprite), view.frameOf(m.gameObject())));
     }
   }
-  for (const SpriteMask* m : masks)
+  // A mask changes what shows of the masked sprites only where it lies.
+  for (const SpriteMask* m : masks) {
+    digest.beginItem();
     digest.add(m->sprite.get()).add(m->maskGroup).add(m->visible).add(m->color).add(view.frameOf(m->gameObject()));
+    digest.endItem(quadPixelBounds(target, spriteLocalRect(*m->sprite), view.frameOf(m->gameObject())));
+  }
 }
 
 void paintWorld(PaintContext& ctx, const World& world, const Camera& camera, const std::vector<WorldLayer>& layers) {

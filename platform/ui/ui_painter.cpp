@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/render/paint_context.h"
 #include "platform/render/paint_digest.h"
@@ -92,25 +93,36 @@ int fontPixelStep(float pixels) {
   return exact <= 32 ? exact : (exact + 2) / 4 * 4;
 }
 
-void paintText(PaintContext& ctx, const Text& text, const ScreenFrame& frame, Color tint) {
-  if (text.text.empty()) return;
+struct PlacedText {
+  SDL_Texture* texture = nullptr;
+  Rect placed;  // local units
+};
+
+// The label's rendered lines and where they lie in its rectangle.
+std::optional<PlacedText> placeText(TextTextures& texts, const Text& text, const ScreenFrame& frame) {
+  if (text.text.empty()) return std::nullopt;
   const Rect local = uiLocalRect(text.gameObject());
   const float unitX = std::hypot(frame.axisX.x, frame.axisX.y), unitY = std::hypot(frame.axisY.x, frame.axisY.y);
   const float exactPixels = float(text.fontSize) * unitY;
-  if (!(unitX > 0) || !(exactPixels >= 1) || !std::isfinite(exactPixels)) return;
+  if (!(unitX > 0) || !(exactPixels >= 1) || !std::isfinite(exactPixels)) return std::nullopt;
   const int pixels = fontPixelStep(std::min(exactPixels, 512.0f));
-  if (pixels < 1) return;
+  if (pixels < 1) return std::nullopt;
   const float ratio = std::min(exactPixels, 512.0f) / float(pixels);
   const float wrap = std::fabs(local.w) * unitX / ratio;
-  const auto rendered = ctx.texts.get(text.text, pixels, text.bold, int(std::min(wrap, 1e6f)), text.alignment);
-  if (!rendered.texture) return;
+  const auto rendered = texts.get(text.text, pixels, text.bold, int(std::min(wrap, 1e6f)), text.alignment);
+  if (!rendered.texture) return std::nullopt;
   const float w = float(rendered.width) * ratio / unitX, h = float(rendered.height) * ratio / unitY;
   float x = local.x;  // left
   if (text.alignment == int(TextAlignment::Centre)) x = local.x + (local.w - w) / 2;
   if (text.alignment == int(TextAlignment::Right)) x = local.x + local.w - w;
-  const Rect placed{x, local.y + (local.h - h) / 2, w, h};
-  setTint(rendered.texture, times(text.color, tint));
-  drawQuad(ctx.target, rendered.texture, nullptr, placed, frame);
+  return PlacedText{rendered.texture, {x, local.y + (local.h - h) / 2, w, h}};
+}
+
+void paintText(PaintContext& ctx, const Text& text, const ScreenFrame& frame, Color tint) {
+  const auto placed = placeText(ctx.texts, text, frame);
+  if (!placed) return;
+  setTint(placed->texture, times(text.color, tint));
+  drawQuad(ctx.target, placed->texture, nullptr, placed->placed, frame);
 }
 
 // Each enabled graphic of a canvas in draw order, with its object's frame and its button's tint.
@@ -149,24 +161,44 @@ void paintCanvas(PaintContext& ctx, const Canvas& canvas) {
                 });
 }
 
-void digestCanvases(PaintDigest& digest, const World& world, int width, int height) {
+void digestCanvases(PaintDigest& digest, const World& world, int width, int height, TextTextures* texts) {
   // A live camera picture changes by itself: while one shows, every frame is new.
   static uint64_t cameraFrames = 0;
-  for (const Canvas* canvas : canvasesInDrawOrder(world))
-    visitGraphics(
-        *canvas, float(width), float(height), [&digest](const Component& c, const ScreenFrame& frame, Color tint) {
-          if (auto* image = dynamic_cast<const Image*>(&c)) {
-            digest.add('i').add(frame).add(tint).add(imageArtRect(*image)).add(image->sprite.get()).add(image->color);
-            digest.add(image->filled ? image->fillAmount() : 1.0f);
-          } else if (auto* raw = dynamic_cast<const RawImage*>(&c)) {
-            digest.add('r').add(frame).add(tint).add(uiLocalRect(raw->gameObject())).add(raw->color).add(raw->uvRect);
-            digest.add(raw->pixelWidth()).add(raw->pixelHeight()).add(raw->pixelsVersion()).add(raw->slotId());
-            if (const auto camera = raw->camera(); camera && camera->hasPicture()) digest.add(++cameraFrames);
-          } else if (auto* text = dynamic_cast<const Text*>(&c)) {
-            digest.add('t').add(frame).add(tint).add(uiLocalRect(text->gameObject())).add(std::string_view(text->text));
-            digest.add(text->fontSize).add(text->bold).add(text->alignment).add(text->color);
-          }
-        });
+  const DrawTarget target{nullptr, width, height};
+  const SDL_Rect all{0, 0, width, height};
+  for (const Canvas* canvas : canvasesInDrawOrder(world)) {
+    const int order = canvas->sortingOrder;
+    const bool inWorld = canvas->inWorld();
+    visitGraphics(*canvas, float(width), float(height), [&](const Component& c, const ScreenFrame& frame, Color tint) {
+      digest.beginItem();
+      digest.add(order).add(inWorld);
+      if (auto* image = dynamic_cast<const Image*>(&c)) {
+        const Rect local = imageArtRect(*image);
+        digest.add('i').add(frame).add(tint).add(local).add(image->sprite.get()).add(image->color);
+        digest.add(image->filled ? image->fillAmount() : 1.0f);
+        digest.endItem(quadPixelBounds(target, local, frame));
+      } else if (auto* raw = dynamic_cast<const RawImage*>(&c)) {
+        const Rect local = uiLocalRect(raw->gameObject());
+        digest.add('r').add(frame).add(tint).add(local).add(raw->color).add(raw->uvRect);
+        digest.add(raw->pixelWidth()).add(raw->pixelHeight()).add(raw->pixelsVersion()).add(raw->slotId());
+        if (const auto camera = raw->camera(); camera && camera->hasPicture()) digest.add(++cameraFrames);
+        digest.endItem(quadPixelBounds(target, local, frame));
+      } else if (auto* text = dynamic_cast<const Text*>(&c)) {
+        digest.add('t').add(frame).add(tint).add(uiLocalRect(text->gameObject()));
+        digest.add(std::string_view(text->text));
+        digest.add(text->fontSize).add(text->bold).add(text->alignment).add(text->color);
+        SDL_Rect bounds = all;
+        if (texts) {
+          const auto placed = placeText(*texts, *text, frame);
+          bounds = placed ? quadPixelBounds(target, placed->placed, frame) : SDL_Rect{0, 0, 0, 0};
+        }
+        digest.endItem(bounds);
+      } else {
+        // Not a graphic: nothing drawn, no item.
+        digest.endItem({0, 0, 0, 0});
+      }
+    });
+  }
 }
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/ads/test_ad_networks.h"
 #include "platform/engine/engine.h"
@@ -80,6 +82,52 @@ TEST_F(WindowFrames, AStillWorldIsDrawnOnceAndWhatChangesIsDrawnAtOnce) {
   motion.motion.y = 10;
   SDL_PushEvent(&motion);
   EXPECT_EQ(presentsOver(2), 1) << "input, when in doubt";
+}
+
+// What the window surface shows, row by row.
+std::vector<uint32_t> windowPixels(SDL_Window* window) {
+  SDL_Surface* s = SDL_GetWindowSurface(window);
+  std::vector<uint32_t> out;
+  if (!s || s->format->BytesPerPixel != 4) return out;
+  out.resize(size_t(s->w) * size_t(s->h));
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(&out[size_t(y) * size_t(s->w)], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                size_t(s->w) * 4);
+  return out;
+}
+
+TEST_F(WindowFrames, RedrawingOnlyWhatChangedLeavesThePictureAWholeRedrawGives) {
+  ASSERT_TRUE(driver.drawsOnWindowSurface()) << "SDL's dummy display has no GL: the software renderer";
+  // A second block the first one passes over, and a label it passes under.
+  GameObject& block = world.createObject("block", world.find("Canvas"));
+  block.addComponent<platform::RectTransform>().size = {160, 60};
+  block.addComponent<platform::Image>().color = {0.9f, 0.3f, 0.4f, 1};
+  image->getComponent<platform::Image>()->color = {0.2f, 0.5f, 0.9f, 0.8f};
+  presentsOver(2);
+  const int whole = driver.wholeFrames();
+
+  engine.tweens().moveLocalX(*image, 300, 0.5);
+  for (int i = 0; i < 20; ++i) {
+    text->text = std::to_string(i);
+    driver.frame(1.0 / 60);
+  }
+  engine.tweens().stopAll(image->slotId());
+  driver.frame(1.0 / 60);
+  EXPECT_EQ(driver.wholeFrames(), whole) << "every moving frame redrew only what changed";
+  const auto partial = windowPixels(driver.window());
+  ASSERT_FALSE(partial.empty());
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  driver.frame(1.0 / 60);
+  ASSERT_EQ(driver.wholeFrames(), whole + 1) << "a window event redraws it all";
+  const auto redrawn = windowPixels(driver.window());
+  ASSERT_EQ(partial.size(), redrawn.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < partial.size(); ++i) differing += partial[i] != redrawn[i];
+  EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(WindowFrames, TheSleepEndsForAScheduledCallAndGameTimeKeepsUp) {

@@ -186,11 +186,17 @@ TEST(LayerCachePlan, KeepsWhatStaysTheSameAndGrowsWhenMoreComesToRest) {
   };
   for (size_t i = 0; i < frames.size(); ++i) {
     SCOPED_TRACE(i);
+    cache.newFrame();
     const LayerCache::Plan plan = cache.plan(frames[i].leading, frames[i].beneath);
     EXPECT_EQ(plan.cached, frames[i].cached);
     EXPECT_EQ(plan.rebuild, frames[i].rebuild);
     // Built as planned (with no renderer only the bookkeeping runs).
     if (plan.rebuild) cache.end(true);
+    // A second clipped pass of the same frame uses the cache as it is: the items that look the same as in
+    // the first pass have not come to rest.
+    const LayerCache::Plan again = cache.plan(frames[i].leading, frames[i].beneath);
+    EXPECT_EQ(again.cached, frames[i].cached);
+    EXPECT_FALSE(again.rebuild);
   }
 }
 
