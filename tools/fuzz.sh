@@ -51,10 +51,10 @@ for symbolizer in /usr/lib/llvm-16/bin/llvm-symbolizer "$(command -v llvm-symbol
 done
 
 # The longest input each takes: the seeds' sizes and a little more.
-targets=(content script settings)
-declare -A maxlen=([content]=32768 [script]=8192 [settings]=65536)
-declare -A dict=([content]="-dict=$work/content.dict" [script]="-dict=$work/script.dict" [settings]="")
-declare -A seedDir=([content]=tests/fuzz/corpus/content [script]=tests/fuzz/corpus/script [settings]="$seeds")
+targets=(content plan script settings)
+declare -A maxlen=([content]=32768 [plan]=32768 [script]=8192 [settings]=65536)
+declare -A dict=([content]="-dict=$work/content.dict" [plan]="-dict=$work/content.dict" [script]="-dict=$work/script.dict" [settings]="")
+declare -A seedDir=([content]=tests/fuzz/corpus/content [plan]=tests/fuzz/corpus/plan [script]=tests/fuzz/corpus/script [settings]="$seeds")
 
 pids=()
 for name in "${targets[@]}"; do

@@ -4,16 +4,13 @@
 // finding; error lines are the expected outcome.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "app/game_registry.h"
 #include "fuzz_sandbox.h"
+#include "json_mutator.h"
 #include "platform/content/assets.h"
 #include "platform/content/scene_loader.h"
 #include "platform/engine/engine.h"
@@ -53,74 +50,10 @@ Folders& folders() {
   return f;
 }
 
-using nlohmann::json;
-
-// Every value of the document, parents before children.
-void collectValues(json& j, std::vector<json*>& out) {
-  out.push_back(&j);
-  if (j.is_structured())
-    for (auto& child : j) collectValues(child, out);
-}
-
-// One change that keeps the file JSON: a value swapped for an edge case, another value of the file or
-// a value of another type, or an element removed or doubled. Byte mutations seldom get this far.
-void mutateValue(std::vector<json*>& values, std::mt19937& rng) {
-  json& target = *values[rng() % values.size()];
-  const json& other = *values[rng() % values.size()];
-  static const json kEdges[] = {0,   -1,    1,  2147483647, -2147483648LL, 4294967296LL, 1e30,          -1e30,
-                                0.5, 1e-30, "", "x",        nullptr,       true,         json::array(), json::object()};
-  switch (rng() % 5) {
-    case 0:
-      target = kEdges[rng() % std::size(kEdges)];
-      break;
-    case 1:
-      if (&other != &target) target = json(other);  // a copy: `other` may be inside `target`
-      break;
-    case 2:
-      if (target.is_array() && !target.empty())
-        target.erase(rng() % target.size());
-      else if (target.is_object() && !target.empty())
-        target.erase(std::next(target.begin(), rng() % target.size()));
-      break;
-    case 3:
-      if (target.is_array() && !target.empty()) target.push_back(json(target[rng() % target.size()]));
-      break;
-    default:
-      if (target.is_number())
-        target = target.dump();
-      else if (target.is_string())
-        target = json::array({target});
-      else
-        target = 1;
-      break;
-  }
-}
-
 }  // namespace
 
-// Inputs that parse as JSON are mostly changed as JSON; the rest by libFuzzer's byte mutations.
-extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
-  std::mt19937 rng(seed);
-  if (rng() % 4 != 0) {
-    json doc = json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
-    if (!doc.is_discarded()) {
-      std::vector<json*> values;
-      collectValues(doc, values);
-      const int changes = 1 + static_cast<int>(rng() % 3);
-      for (int i = 0; i < changes; ++i) {
-        mutateValue(values, rng);
-        values.clear();  // a change may have freed some of them
-        collectValues(doc, values);
-      }
-      const std::string text = doc.dump();
-      if (text.size() <= maxSize) {
-        std::memcpy(data, text.data(), text.size());
-        return text.size();
-      }
-    }
-  }
-  return LLVMFuzzerMutate(data, size, maxSize);
+  return fuzzsupport::mutateJson(data, size, maxSize, seed);
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
