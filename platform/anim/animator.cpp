@@ -39,8 +39,9 @@ bool loadKey(AnimatorKey& key, const nlohmann::json& v, FieldLoad& ctx) {
                    [&] {
                      if (!value.is_number())
                        return ctx.error(std::string("expected a number, got ") + jsonTypeName(value)), false;
-                     const float t = value.get<float>();
-                     if (!std::isfinite(t) || t < 0) return ctx.error("a key's time must be 0 or more seconds"), false;
+                     float t = 0;
+                     if (!jsonToFloat(value, t) || t < 0)
+                       return ctx.error("a key's time must be 0 or more seconds"), false;
                      key.time = t;
                      return true;
                    }) &&

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/content/assets.h"
+#include "platform/content/field_codec.h"
 #include "platform/content/scene_loader.h"
 #include "platform/render/draw_quad.h"
 #include "platform/render/sprite_mask.h"
@@ -33,9 +34,8 @@ constexpr float kDefaultOrthographicSize = 5.0f;
 constexpr float kDefaultReferenceHeight = 1024.0f;  // Canvas's own default
 
 float number(const json& j, float fallback) {
-  if (!j.is_number()) return fallback;
-  const float v = j.get<float>();
-  return std::isfinite(v) ? v : fallback;
+  float v = 0;
+  return jsonToFloat(j, v) ? v : fallback;
 }
 
 // A JSON pair [x, y, ...] as a Vec2, else the fallback.

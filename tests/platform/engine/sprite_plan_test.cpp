@@ -77,6 +77,18 @@ TEST_F(SceneFilePlan, NamedArtIsSizedByItsObjectsAndTheSceneCamera) {
   EXPECT_EQ(describe(wishes), want);
 }
 
+TEST_F(SceneFilePlan, NumbersBeyondAFloatAreTakenAsMissing) {
+  // A float cannot hold them: converting would be undefined, and the planner keeps its defaults instead.
+  const auto wishes = plan(R"({"objects": [
+    {"name": "cam", "components": [{"type": "Camera", "orthographicSize": 1e300}]},
+    {"name": "bg", "scale": [1e300, -1e300, 1], "components": [{"type": "SpriteRenderer", "sprite": "wide"}]}
+  ]})");
+  const auto fine = plan(R"({"objects": [
+    {"name": "bg", "components": [{"type": "SpriteRenderer", "sprite": "wide"}]}
+  ]})");
+  EXPECT_EQ(describe(wishes), describe(fine));
+}
+
 TEST_F(SceneFilePlan, FilesThatDoNotReadPlanNothing) {
   EXPECT_TRUE(plan("{ not json").empty());
   EXPECT_TRUE(plan(R"({"objects": 3})").empty());
