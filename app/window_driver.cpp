@@ -235,11 +235,14 @@ void WindowDriver::frame(std::optional<double> dt) {
   // The view again: the frame may have loaded a scene with another camera.
   const SDL_Rect view = updateScreenSize();
   const bool draw = drawFrame(view);
+  if (!draw) drawer_->idle(engine_->world());
   if (frameTimes_) reportFrameTime(now);
   // While art for later scenes is still uploaded the frames keep coming, a slice of each going to it.
   idle_ = !draw && !drawer_->warmingUp();
   if (!finished() && !idle_) pace();
 }
+
+bool WindowDriver::warmingUp() const { return drawer_ && drawer_->warmingUp(); }
 
 bool WindowDriver::drawFrame(const SDL_Rect& view) {
   platform::World& world = engine_->world();

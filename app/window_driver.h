@@ -59,6 +59,8 @@ class WindowDriver : public FrameDriver {
   int wholeFrames() const { return wholeFrames_; }
   bool drawsOnWindowSurface() const { return onWindowSurface_; }
   SDL_Window* window() const { return window_; }
+  // Whether art for later scenes is still being made ahead of need.
+  bool warmingUp() const;
 
   static constexpr int kWidth = 1200, kHeight = 800;
   // The longest sleep between frames of a still screen: frame hooks that watch the clock (a hint shown

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "support/program_runner.h"
 #include "support/test_callee.h"
 
 namespace {
@@ -140,6 +143,39 @@ TEST_F(WindowFrames, TheSleepEndsForAScheduledCallAndGameTimeKeepsUp) {
   for (int i = 0; i < 3 && engine.time() < start + 0.05 - 1e-7; ++i) driver.frame(std::nullopt);
   EXPECT_GE(engine.time(), start + 0.05 - 1e-7);
   EXPECT_LT(engine.time(), start + app::WindowDriver::kIdleTick);
+}
+
+TEST(WindowWarmUp, ArtForLaterScenesIsMadeWhileNothingIsDrawn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  app::WindowDriver driver{60, std::nullopt};
+  ASSERT_TRUE(driver.startVideo());
+  ASSERT_TRUE(driver.open());
+  // A still scene now, and a later one with art of its own.
+  testsupport::ScratchDir content;
+  namespace fs = std::filesystem;
+  fs::create_directories(content.path() / "scenes");
+  fs::create_directories(content.path() / "sprites");
+  fs::copy_file(fs::path(NAILSALON_TEST_FIXTURES) / "sprites" / "square.svg",
+                content.path() / "sprites" / "square.svg");
+  const std::string camera = R"({"name": "cam", "tag": "MainCamera", "components": [{"type": "Camera"}]})";
+  std::ofstream(content.path() / "scenes" / "still.json") << R"({"objects": [)" << camera << "]}";
+  std::ofstream(content.path() / "scenes" / "later.json")
+      << R"({"objects": [)" << camera
+      << R"(, {"name": "bg", "components": [{"type": "SpriteRenderer", "sprite": "square"}]}]})";
+  platform::EngineOptions options;
+  options.contentDir = content.path().string();
+  platform::Engine engine{options};
+  ASSERT_TRUE(engine.loadSceneNow("still"));
+  driver.attach(engine);
+  driver.frame(1.0 / 60);
+  driver.frame(1.0 / 60);
+  ASSERT_TRUE(driver.warmingUp()) << "the later scene names art to make";
+  // The scene is still: its frames are not drawn, and the warm-up goes on in them.
+  const int presented = driver.presented();
+  for (int i = 0; i < 600 && driver.warmingUp(); ++i) driver.frame(1.0 / 60);
+  EXPECT_FALSE(driver.warmingUp());
+  EXPECT_EQ(driver.presented(), presented);
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(SecondsUntilChange, AdNetworksAndAVideoCountdownCutTheSleepShort) {
