@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/log/log.h"
@@ -44,17 +45,47 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
                      [&](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
+bool surelySoftwareGl(const char* libglAlwaysSoftware, std::string_view videoDriver, bool gpuDevice) {
+  if (libglAlwaysSoftware && *libglAlwaysSoftware && std::string_view(libglAlwaysSoftware) != "0") return true;
+  // Only X11 has a native framebuffer to draw into; elsewhere the GL question is asked of GL itself.
+  return videoDriver == "x11" && !gpuDevice;
+}
+
+bool hasGpuDevice() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+  return fs::exists("/dev/nvidiactl", ec) || fs::exists("/dev/nvidia0", ec);
+}
+
+namespace {
+
+// SDL's software renderer on the window's native framebuffer; null (SDL's error set) when there is none.
+SDL_Renderer* softwareOnWindow(SDL_Window* window) {
+  // The native framebuffer, not one SDL would back with a GL texture (the cost we are avoiding).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
 WindowRenderer createWindowRenderer(SDL_Window* window) {
   const char* chosen = std::getenv("SDL_RENDER_DRIVER");
   const bool playerChose = chosen && *chosen;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!playerChose && surelySoftwareGl(std::getenv("LIBGL_ALWAYS_SOFTWARE"), driver ? driver : "", hasGpuDevice())) {
+    if (SDL_Renderer* renderer = softwareOnWindow(window)) {
+      platform::logInfo("no graphics device: drawing with the software renderer");
+      return {renderer, true};
+    }
+  }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kAccelerated);
   if (renderer && !playerChose) {
     const std::string gl = glRendererName(renderer);
     if (!gl.empty() && isSoftwareRasteriser(gl)) {
       SDL_DestroyRenderer(renderer);
-      // The native framebuffer, not one SDL would back with a GL texture (the cost we are avoiding).
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      renderer = softwareOnWindow(window);
       if (renderer) {
         platform::logInfo("GL is a software rasteriser (" + gl + "): drawing with the software renderer");
         return {renderer, true};

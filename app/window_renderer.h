@@ -21,6 +21,13 @@ struct WindowRenderer {
 // swrast, SwiftShader, Microsoft's GDI fallback).
 bool isSoftwareRasteriser(std::string_view glRenderer);
 
+// Whether GL can only be a software rasteriser, known without making a GL context (which alone takes
+// about 0.1 s on llvmpipe): Mesa is told to be one (`libglAlwaysSoftware`, LIBGL_ALWAYS_SOFTWARE), or on X11
+// there is no graphics device for a driver to use (`gpuDevice`: a DRM render node or an NVIDIA device).
+bool surelySoftwareGl(const char* libglAlwaysSoftware, std::string_view videoDriver, bool gpuDevice);
+// Whether this machine has a device node a GPU driver renders through.
+bool hasGpuDevice();
+
 // The best renderer for `window`; none (logged) when none can be made. SDL_RENDER_DRIVER, when set, is
 // the player's choice and is kept.
 WindowRenderer createWindowRenderer(SDL_Window* window);

@@ -27,4 +27,26 @@ TEST(WindowRenderer, SoftwareRasterisersAreKnownByTheirGlRendererName) {
   for (const Case& c : cases) EXPECT_EQ(app::isSoftwareRasteriser(c.name), c.software) << c.name;
 }
 
+TEST(WindowRenderer, GlIsSurelySoftwareWithoutAGraphicsDeviceOnX11OrWhenMesaIsTold) {
+  struct Case {
+    const char* alwaysSoftware;
+    const char* driver;
+    bool gpuDevice;
+    bool software;
+  };
+  const Case cases[] = {
+      {nullptr, "x11", false, true},       // Xvfb, a machine without a GPU driver
+      {nullptr, "x11", true, false},       // a device to try: GL itself is asked
+      {"1", "x11", true, true},            // Mesa told to rasterise on the CPU
+      {"true", "wayland", true, true},     //
+      {"0", "x11", true, false},           // told not to
+      {"", "x11", true, false},            //
+      {nullptr, "wayland", false, false},  // no native framebuffer to draw into: asked of GL
+      {nullptr, "dummy", false, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::surelySoftwareGl(c.alwaysSoftware, c.driver, c.gpuDevice), c.software)
+        << (c.alwaysSoftware ? c.alwaysSoftware : "unset") << " " << c.driver << " " << c.gpuDevice;
+}
+
 }  // namespace
