@@ -18,8 +18,9 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
-// Joining costs the pixels the joined rectangle adds over the two; a little is worth it (one pass fewer).
-constexpr long long kFreePixels = 32 * 32;
+// Joining costs the pixels the joined rectangle adds over the two; a pass fewer saves walking the whole
+// scene once more, which costs about as much as blending this many pixels.
+constexpr long long kFreePixels = 160 * 160;
 
 long long joinCost(const SDL_Rect& a, const SDL_Rect& b) { return area(unite(a, b)) - area(a) - area(b); }
 

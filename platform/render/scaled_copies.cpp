@@ -109,7 +109,7 @@ bool ScaledCopies::draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rec
   const uint64_t mark = stillTextureMark(texture);
   if (!renderer_ || mark == 0 || dst.w <= 0 || dst.h <= 0) return false;
   const size_t bytes = size_t(dst.w) * size_t(dst.h) * 4;
-  if (bytes > budget_ / 4) return false;
+  if (bytes < kLeastBytes || bytes > budget_ / 4) return false;
   const Key key{mark, src.x, src.y, src.w, src.h, dst.w, dst.h, 0, 0};
   SDL_Texture* copy = find(key, bytes, texture, src, dst.w, dst.h, 0, SDL_FLIP_NONE, dst.w, dst.h);
   return copy && drawCopy(copy, texture, dst);
@@ -129,7 +129,7 @@ bool ScaledCopies::drawTurned(SDL_Texture* texture, const SDL_Rect& src, const S
   const int copyW = int(std::ceil(std::fabs(w * c) + std::fabs(h * s))) + 2;
   const int copyH = int(std::ceil(std::fabs(w * s) + std::fabs(h * c))) + 2;
   const size_t bytes = size_t(copyW) * size_t(copyH) * 4;
-  if (bytes > budget_ / 4) return false;
+  if (bytes < kLeastBytes || bytes > budget_ / 4) return false;
   const Key key{mark, src.x, src.y, src.w, src.h, w, h, tenths, int(flip)};
   SDL_Texture* copy = find(key, bytes, texture, src, w, h, tenths, flip, copyW, copyH);
   if (!copy) return false;
@@ -165,7 +165,8 @@ void ScaledCopies::endFrame() {
       ++it;
     }
   }
-  std::erase_if(seen_, [before](const auto& entry) { return entry.second < before; });
+  // Sizes seen once pile up fast (particles); a sweep now and then is enough.
+  if (frame_ % 60 == 0) std::erase_if(seen_, [before](const auto& entry) { return entry.second < before; });
 }
 
 }  // namespace platform

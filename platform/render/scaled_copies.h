@@ -2,7 +2,7 @@
 // resamples a scaled copy pixel by pixel in every frame, and only the part inside the clip, so a redrawn
 // part of a still sprite would not quite match the rest of it; here each size is resampled once, whole, and
 // then copied one to one (blending, tinting and clipping as before). A size is kept once it is drawn a
-// second time, so art whose size never repeats (a growing particle) is not kept at all.
+// second time, so art whose size never repeats (a growing particle) is not kept at all, nor is small art.
 #pragma once
 
 #include <SDL.h>
@@ -43,6 +43,8 @@ class ScaledCopies {
   size_t copies() const { return copies_.size(); }
 
   static constexpr size_t kDefaultBudget = size_t(64) << 20;
+  // Smaller copies are resampled as they are drawn: cheap, and often of a size never seen again (sparkles).
+  static constexpr size_t kLeastBytes = 64 * 64 * 4;
   // Frames a copy, or a size seen once, is remembered unused.
   static constexpr uint64_t kKeepFrames = 240;
 

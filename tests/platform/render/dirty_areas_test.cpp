@@ -70,11 +70,11 @@ TEST(JoinAreas, JoinsWhatIsCheapToJoinAndKeepsFarApartChangesApart) {
 TEST(JoinAreas, FarTooManyScatteredChangesBecomeOneRectangle) {
   // Squares too far apart to join cheaply (thin strips in a row would be).
   std::vector<SDL_Rect> scattered;
-  for (int i = 0; i < 40; ++i) scattered.push_back({(i % 8) * 100, (i / 8) * 100, 20, 20});
+  for (int i = 0; i < 40; ++i) scattered.push_back({(i % 8) * 1000, (i / 8) * 1000, 100, 100});
   EXPECT_EQ(platform::joinAreas(scattered, 10).size(), 10u);
   const auto joined = platform::joinAreas(scattered, 4);
   ASSERT_EQ(joined.size(), 1u);
-  EXPECT_TRUE(joined[0] == (SDL_Rect{0, 0, 720, 420}));
+  EXPECT_TRUE(joined[0] == (SDL_Rect{0, 0, 7100, 4100}));
 }
 
 }  // namespace
