@@ -1,6 +1,7 @@
 #include "app/run_app.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/platform_types.h"
 #include "platform/log/log.h"
+#include "platform/os/image_and_font_libraries.h"
 #include "platform/settings/settings_store.h"
 
 namespace app {
@@ -74,6 +76,15 @@ class DriverSlot {
  private:
   Ending& ending_;
 };
+
+// Loading a library takes a lock of the whole process, and opening the window loads the graphics libraries
+// (the GL dispatcher, Mesa's GLX) while the art for the first frame needs the image library: loaded
+// beforehand, while SDL's video starts, neither waits for the other. A library that is not there is simply
+// loaded no sooner.
+void loadFirstFrameLibraries() {
+  platform::loadImageLibrary();
+  for (const char* file : {"libGL.so.1", "libGLX_mesa.so.0"}) (void)dlopen(file, RTLD_LAZY | RTLD_LOCAL);
+}
 
 int run(const Options& options, Ending& ending) {
   // Opened now, so an unreadable script stops the program before it starts; read as it runs.
@@ -133,7 +144,10 @@ int run(const Options& options, Ending& ending) {
   } else {
     slot.driver = std::make_unique<WindowDriver>(options.fps, options.frames);
     auto* window = static_cast<WindowDriver*>(slot.driver.get());
-    if (!window->startVideo()) return 1;
+    std::thread libraries(loadFirstFrameLibraries);
+    const bool video = window->startVideo();
+    libraries.join();
+    if (!video) return 1;
     engineOptions.audio->allowSdlStart();
     // Opening the window and its graphics takes as long as loading the first scene (sounds, content); doing
     // both at once shortens the start. The loader thread builds the engine and its store; this thread

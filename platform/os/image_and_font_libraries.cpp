@@ -3,6 +3,8 @@
 // the first frame needs only the SVG loader (on the threads that rasterise art as the window opens) and no
 // font at all. These are the libraries' own functions, forwarded. Without a library each one fails as the
 // library does on a bad file: NULL or -1, with SDL's error set (and a source it would free, freed).
+#include "platform/os/image_and_font_libraries.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -50,6 +52,8 @@ void missing(const Library& library, const char* name) {
 }
 
 }  // namespace
+
+void platform::loadImageLibrary() { (void)imageLibrary(); }
 
 #define NAILSALON_FORWARD(library, name)                              \
   static auto* const real = lookUp<decltype(name)>(library(), #name); \
