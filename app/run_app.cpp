@@ -1,8 +1,10 @@
 #include "app/run_app.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -18,25 +20,73 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/platform_types.h"
 #include "platform/log/log.h"
+#include "platform/os/image_and_font_libraries.h"
 #include "platform/settings/settings_store.h"
 
 namespace app {
 namespace {
 
+// How the run ends: as usual, or at once, leaving SDL as it is, while a sound device is still being opened
+// (a missing one takes a tenth of a second or more to give up): nothing may stop SDL or one of its parts
+// beside it. Decided once, by the first part of the shut-down that asks.
+class Ending {
+ public:
+  bool atOnce() {
+    if (!decided_) atOnce_ = platform::Audio::stillOpening();
+    decided_ = true;
+    return atOnce_;
+  }
+
+ private:
+  bool decided_ = false;
+  bool atOnce_ = false;
+};
+
 // SDL_Init and SDL_Quit around the run, whatever way it leaves.
-struct SdlSession {
-  SdlSession() { SDL_Init(0); }
+class SdlSession {
+ public:
+  explicit SdlSession(Ending& ending) : ending_(ending) { SDL_Init(0); }
   ~SdlSession() {
+    if (ending_.atOnce()) return;
     platform::Audio::finishClosing();
     SDL_Quit();
   }
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
+
+ private:
+  Ending& ending_;
 };
 
-}  // namespace
+// The frame driver, let go of with the run: a window is left open when the run ends at once (closing it
+// stops SDL's video).
+class DriverSlot {
+ public:
+  explicit DriverSlot(Ending& ending) : ending_(ending) {}
+  ~DriverSlot() { reset(); }
+  DriverSlot(const DriverSlot&) = delete;
+  DriverSlot& operator=(const DriverSlot&) = delete;
 
-int runApp(const Options& options) {
+  std::unique_ptr<FrameDriver> driver;
+  void reset() {
+    if (driver && ending_.atOnce()) (void)driver.release();  // the process ends next
+    driver.reset();
+  }
+
+ private:
+  Ending& ending_;
+};
+
+// Loading a library takes a lock of the whole process, and opening the window loads the graphics libraries
+// (the GL dispatcher, Mesa's GLX) while the art for the first frame needs the image library: loaded
+// beforehand, while SDL's video starts, neither waits for the other. A library that is not there is simply
+// loaded no sooner.
+void loadFirstFrameLibraries() {
+  platform::loadImageLibrary();
+  for (const char* file : {"libGL.so.1", "libGLX_mesa.so.0"}) (void)dlopen(file, RTLD_LAZY | RTLD_LOCAL);
+}
+
+int run(const Options& options, Ending& ending) {
   // Opened now, so an unreadable script stops the program before it starts; read as it runs.
   std::unique_ptr<ScriptSource> script;
   if (options.script) {
@@ -55,11 +105,14 @@ int runApp(const Options& options) {
   // Headless, standard output is the one record of the run.
   if (options.headless) platform::setLogToStderr(false);
 
-  SdlSession sdl;
+  SdlSession sdl(ending);
+  platform::EngineOptions engineOptions;
+  // A window's sound device starts opening now, beside everything else; SDL's audio starts after its video.
+  if (!options.headless)
+    engineOptions.audio = std::make_shared<platform::Audio>(false, platform::Audio::SdlStart::whenAllowed);
   platform::registerPlatformTypes();
   game::registerGameTypes();
 
-  platform::EngineOptions engineOptions;
   engineOptions.contentDir = options.contentDir ? *options.contentDir : findContentFolder(contentFolderCandidates());
   engineOptions.settingsPath = options.settingsPath ? *options.settingsPath : platform::SettingsStore::defaultPath();
   engineOptions.silent = options.headless;
@@ -82,15 +135,20 @@ int runApp(const Options& options) {
     return 2;
   };
 
-  std::unique_ptr<FrameDriver> driver;
+  DriverSlot slot(ending);
   if (options.headless) {
     makeEngine();
     if (!firstScene) return noFirstScene();
-    driver = std::make_unique<HeadlessDriver>(*engine, options.fps.value_or(60),
-                                              options.script ? options.frames : options.frames.value_or(1));
+    slot.driver = std::make_unique<HeadlessDriver>(*engine, options.fps.value_or(60),
+                                                   options.script ? options.frames : options.frames.value_or(1));
   } else {
-    auto window = std::make_unique<WindowDriver>(options.fps, options.frames);
-    if (!window->startVideo()) return 1;
+    slot.driver = std::make_unique<WindowDriver>(options.fps, options.frames);
+    auto* window = static_cast<WindowDriver*>(slot.driver.get());
+    std::thread libraries(loadFirstFrameLibraries);
+    const bool video = window->startVideo();
+    libraries.join();
+    if (!video) return 1;
+    engineOptions.audio->allowSdlStart();
     // Opening the window and its graphics takes as long as loading the first scene (sounds, content); doing
     // both at once shortens the start. The loader thread builds the engine and its store; this thread
     // adopts them after the join and does not touch them before.
@@ -103,8 +161,8 @@ int runApp(const Options& options) {
     if (!opened) return 1;
     if (!firstScene) return noFirstScene();
     window->attach(*engine);
-    driver = std::move(window);
   }
+  FrameDriver* driver = slot.driver.get();
   clock = engine.get();
 
   if (script) ScriptRunner(*driver, out).run(*script, !options.headless);
@@ -115,12 +173,26 @@ int runApp(const Options& options) {
   // A failure is logged where it happens.
   if (options.screenshot) driver->screenshot(*options.screenshot);
 
-  // The sound device takes a while to close (SDL drains its buffers); it does so while the rest shuts down.
+  // The sound device takes a while to close (SDL drains its buffers); it does so while the rest shuts down,
+  // and one still being opened is not waited for.
   engine->audio().close();
-  driver.reset();
+  slot.reset();
   engine.reset();  // lines logged while it goes still carry its time
   clock = nullptr;
   return 0;
+}
+
+}  // namespace
+
+int runApp(const Options& options) {
+  Ending ending;
+  const int code = run(options, ending);
+  if (ending.atOnce()) {
+    // No destructor may run beside the thread still opening the sound device.
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }
 
 }  // namespace app

@@ -2,7 +2,8 @@
 # Start-up cost of the game: `nailsalon --frames 1` (launch to first presented frame, whole process) against
 # bench/bare_sdl, which only opens the same window and presents one cleared frame. Reports the median wall
 # time of each, their ratio, and each one's peak memory (maximum resident set size).
-# Target: at most 1.5x the bare program's time, and peak memory within 30 MB of it.
+# Target: at most 1.2x the bare program's time on the real audio path (1.5x on the dummy driver), and peak
+# memory within 30 MB of it.
 #
 # Usage: bench/startup.sh [RUNS]     (default 15; BUILD_DIR defaults to build/default)
 # Runs under xvfb-run when there is no display. Build first: cmake --preset default && cmake --build --preset default
@@ -71,13 +72,15 @@ bare_us=$(cut -d' ' -f1 "$work/bare" | median)
 game_kb=$(cut -d' ' -f2 "$work/game" | median)
 bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
 
-awk -v g="$game_us" -v b="$bare_us" -v gk="$game_kb" -v bk="$bare_kb" -v n="$runs" 'BEGIN {
+if [[ -z "$SDL_AUDIODRIVER" ]]; then path="real (SDL_AUDIODRIVER empty)" limit=1.2; else path="$SDL_AUDIODRIVER" limit=1.5; fi
+awk -v g="$game_us" -v b="$bare_us" -v gk="$game_kb" -v bk="$bare_kb" -v n="$runs" -v path="$path" -v limit="$limit" 'BEGIN {
   ratio = g / b
   extra = (gk - bk) / 1024
   printf "runs each:          %d\n", n
+  printf "audio path:         %s\n", path
   printf "bare_sdl:           %8.1f ms   peak memory %6.1f MB\n", b / 1000, bk / 1024
   printf "nailsalon --frames 1: %6.1f ms   peak memory %6.1f MB\n", g / 1000, gk / 1024
-  printf "time ratio:         %8.2fx (target at most 1.5x)\n", ratio
+  printf "time ratio:         %8.2fx (target at most %.1fx)\n", ratio, limit
   printf "extra memory:       %8.1f MB (target at most 30 MB)\n", extra
-  printf "target:             %s\n", (ratio <= 1.5 && extra <= 30) ? "met" : "MISSED"
+  printf "target:             %s\n", (ratio <= limit && extra <= 30) ? "met" : "MISSED"
 }'

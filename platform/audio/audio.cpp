@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -20,26 +23,90 @@ constexpr int kChannels = 16;
 // out two buffers and the one under way) is over before the rest of the shut-down is.
 constexpr int kBufferFrames = 256;
 
-// The device closing on its own thread after close(); joined by finishClosing(), or at exit at the latest.
-struct PendingClose {
-  std::thread thread;
-  PendingClose() = default;
-  PendingClose(const PendingClose&) = delete;
-  PendingClose& operator=(const PendingClose&) = delete;
-  ~PendingClose() {
-    if (thread.joinable()) thread.join();
+// Threads that go on after their Audio let go of the device: one closing an open device, and openings let go
+// of before they were over (each closes what it opened). Joined by finishClosing(), or at exit at the latest.
+struct LetGo {
+  std::mutex mutex;
+  std::thread closing;
+  std::vector<std::thread> openings;
+  LetGo() = default;
+  LetGo(const LetGo&) = delete;
+  LetGo& operator=(const LetGo&) = delete;
+  ~LetGo() {
+    for (std::thread& t : openings) t.join();
+    if (closing.joinable()) closing.join();
   }
 };
 
-PendingClose& pendingClose() {
-  static PendingClose pending;
-  return pending;
+LetGo& letGo() {
+  static LetGo threads;
+  return threads;
 }
+
+std::atomic<int> openingThreads{0};  // not done yet, let go of or not
 
 int mixVolume(float volume) {
   if (!(volume >= 0)) volume = 0;  // NaN too
   if (volume > 1) volume = 1;
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+struct DeviceOpening {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool sdlMayStart = false;
+  bool abandoned = false;  // the Audio let go before the opening was over
+  bool over = false;       // the results below are set
+  // 0 open, 1 the audio system did not start, 2 the device did not open, 3 no mixer library.
+  int failure = 0;
+  std::string error;
+  const MixerLibrary* mix = nullptr;
+};
+
+namespace {
+
+void openDevice(DeviceOpening& o) {
+  std::string error;
+  const MixerLibrary* mix = loadMixerLibrary(error);
+  int failure = 0;
+  bool abandoned = false;
+  if (!mix) {
+    failure = 3;
+  } else {
+    std::unique_lock lock(o.mutex);
+    o.changed.wait(lock, [&] { return o.sdlMayStart || o.abandoned; });
+    abandoned = o.abandoned;
+  }
+  bool opened = false;
+  if (mix && !abandoned) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = 1;
+      error = SDL_GetError();
+    } else if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+      failure = 2;
+      error = SDL_GetError();
+      // Where a missing device takes long: SDL's ALSA driver waits for its device-watching thread.
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      opened = true;
+    }
+  }
+  {
+    std::lock_guard lock(o.mutex);
+    o.failure = failure;
+    o.error = error;
+    o.mix = mix;
+    o.over = true;
+    abandoned = o.abandoned;
+  }
+  // Nobody is left to play on it.
+  if (abandoned && opened) {
+    mix->CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  --openingThreads;
 }
 
 }  // namespace
@@ -54,48 +121,57 @@ bool Audio::streamsWhenLooped(const std::string& file) {
 }
 
 void Audio::finishClosing() {
-  PendingClose& pending = pendingClose();
-  if (!pending.thread.joinable()) return;
-  pending.thread.join();
+  LetGo& threads = letGo();
+  std::lock_guard lock(threads.mutex);
+  for (std::thread& t : threads.openings) t.join();
+  threads.openings.clear();
+  if (!threads.closing.joinable()) return;
+  threads.closing.join();
   // On this thread: SDL counts its parts' users without locks.
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Audio::Audio(bool silent) : silent_(silent) {
+bool Audio::stillOpening() { return openingThreads > 0; }
+
+Audio::Audio(bool silent, SdlStart start) : silent_(silent) {
   if (silent_) return;
   finishClosing();  // a device still closing cannot be opened again
-  opener_ = std::thread([this] {
-    std::string libraryError;
-    mix_ = loadMixerLibrary(libraryError);
-    if (!mix_) {
-      openFailure_ = 3;
-      openError_ = libraryError;
-    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      openFailure_ = 1;
-      openError_ = SDL_GetError();
-    } else if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-      openFailure_ = 2;
-      openError_ = SDL_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    openerDone_ = true;
-  });
+  opening_ = std::make_shared<DeviceOpening>();
+  sdlMayStart_ = opening_->sdlMayStart = start == SdlStart::atOnce;
+  ++openingThreads;
+  opener_ = std::thread([opening = opening_] { openDevice(*opening); });
 }
 
 Audio::~Audio() { close(); }
 
+void Audio::allowSdlStart() {
+  if (!opening_ || sdlMayStart_) return;
+  sdlMayStart_ = true;
+  {
+    std::lock_guard lock(opening_->mutex);
+    opening_->sdlMayStart = true;
+  }
+  opening_->changed.notify_all();
+}
+
 bool Audio::adoptDevice(bool wait) {
   if (!opener_.joinable()) return true;
-  if (!wait && !openerDone_) return false;
+  if (!wait || !sdlMayStart_) {
+    std::lock_guard lock(opening_->mutex);
+    if (!opening_->over) return false;
+  }
   opener_.join();
-  if (openFailure_ == 1) logWarning("no sound: the audio system did not start (" + openError_ + ")");
-  if (openFailure_ == 2) logWarning("no sound: the audio device did not open (" + openError_ + ")");
-  if (openFailure_ == 3) logWarning("no sound: the sound mixer library did not load (" + openError_ + ")");
-  if (openFailure_ != 0) {
+  const int failure = opening_->failure;
+  const std::string& error = opening_->error;
+  if (failure == 1) logWarning("no sound: the audio system did not start (" + error + ")");
+  if (failure == 2) logWarning("no sound: the audio device did not open (" + error + ")");
+  if (failure == 3) logWarning("no sound: the sound mixer library did not load (" + error + ")");
+  if (failure != 0) {
     silent_ = true;
     waiting_.clear();
     return true;
   }
+  mix_ = opening_->mix;
   open_ = true;
   const int channels = mix_->AllocateChannels(kChannels);
   // One entry per channel and one for the music stream.
@@ -116,6 +192,21 @@ Voice Audio::resolve(const Voice& voice) const {
 }
 
 void Audio::close() {
+  waiting_.clear();
+  if (opener_.joinable()) {
+    std::unique_lock lock(opening_->mutex);
+    if (!opening_->over) {
+      // The opening thread finishes on its own and closes what it opened.
+      opening_->abandoned = true;
+      lock.unlock();
+      opening_->changed.notify_all();
+      LetGo& threads = letGo();
+      std::lock_guard threadsLock(threads.mutex);
+      threads.openings.push_back(std::move(opener_));
+      silent_ = true;
+      return;
+    }
+  }
   adoptDevice(true);
   waiting_.clear();
   if (!open_) return;
@@ -130,7 +221,9 @@ void Audio::close() {
     if (m) mix_->FreeMusic(m);
   musics_.clear();
   finishClosing();
-  pendingClose().thread = std::thread([mix = mix_] { mix->CloseAudio(); });
+  LetGo& threads = letGo();
+  std::lock_guard lock(threads.mutex);
+  threads.closing = std::thread([mix = mix_] { mix->CloseAudio(); });
 }
 
 Mix_Chunk* Audio::chunk(const std::string& file) {

@@ -1,11 +1,12 @@
 // The sound device: opened unless the world is silent (headless runs and tests never open one). It opens on
 // a thread of its own (a missing device takes a tenth of a second to give up), so nothing waits for it:
-// sounds asked for meanwhile start once it is open.
+// sounds asked for meanwhile start once it is open, and letting go of the device does not wait for it
+// either.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace platform {
 
 struct MixerLibrary;
+struct DeviceOpening;  // what the opening thread shares with its Audio; either may be gone first
 
 // One playing of a sound: the mixer channel (or the music stream) and which playing on it this was (channels
 // are reused).
@@ -29,13 +31,21 @@ struct Voice {
 
 class Audio {
  public:
+  // When the opening thread may start SDL's audio: at once, or once allowSdlStart() is called. SDL starts
+  // its parts one thread at a time, so the program starts its video first; the mixer library loads meanwhile.
+  enum class SdlStart { atOnce, whenAllowed };
+
   // Starts opening the device unless `silent`; a device that cannot open gives one warning and silence.
-  explicit Audio(bool silent);
+  explicit Audio(bool silent, SdlStart start = SdlStart::atOnce);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  // Silent from the start, or because the device failed to open (waits for the device to be tried).
+  // Let the opening thread start SDL's audio. Call on the thread that starts SDL's other parts, after them.
+  void allowSdlStart();
+
+  // Silent from the start, or because the device failed to open (waits for the device to be tried, unless
+  // SDL's audio may not start yet).
   bool silent() {
     adoptDevice(true);
     return silent_;
@@ -62,11 +72,15 @@ class Audio {
   bool soundsOn() const { return soundsOn_; }
 
   // Stop every sound and let go of the device. SDL lets the device's buffers drain before it closes (a few
-  // buffer lengths), so the closing goes on on another thread while the program shuts the rest down;
-  // afterwards this Audio plays nothing. The destructor does this too.
+  // buffer lengths), so the closing goes on on another thread while the program shuts the rest down; a
+  // device still being opened is not waited for: its thread closes it once it is open. Afterwards this
+  // Audio plays nothing. The destructor does this too.
   void close();
-  // Wait until a device let go of by close() has closed. Call before SDL_Quit; opening a device waits too.
+  // Wait until every device let go of by close() has closed. Call before SDL_Quit; opening a device waits too.
   static void finishClosing();
+  // Whether a device is still being opened (let go of or not): SDL's driver may take long to give up, and
+  // nothing may stop SDL or one of its parts beside it.
+  static bool stillOpening();
 
   // Whether a looping clip in this file is streamed rather than decoded whole: a compressed format (anything
   // but WAV) of at least kStreamBytes.
@@ -95,12 +109,10 @@ class Audio {
   static constexpr int kWaitingChannel = 1 << 20;  // the channel of voices given out while the device opens
 
   bool silent_;
+  bool sdlMayStart_ = false;
+  std::shared_ptr<DeviceOpening> opening_;
   std::thread opener_;
-  std::atomic<bool> openerDone_{false};
-  // Set by the opener: 0 open, 1 the audio system did not start, 2 the device did not open, 3 no mixer library.
-  int openFailure_ = 0;
-  const MixerLibrary* mix_ = nullptr;  // set by the opener; every mixer call goes through it
-  std::string openError_;
+  const MixerLibrary* mix_ = nullptr;  // set once the device is open; every mixer call goes through it
   std::vector<Waiting> waiting_;
   std::map<uint64_t, Voice> startedLate_;  // serial given out while opening -> the voice started
   bool open_ = false;

@@ -19,9 +19,10 @@ struct State {
   MixerLibrary table{};
 };
 
+// Never destroyed: a thread closing the device may still call the mixer while the program exits.
 State& state() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 template <class F>

@@ -32,7 +32,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   tweens_ = std::make_unique<TweenService>();
   physics_ = std::make_unique<Physics>();
   input_ = std::make_unique<Input>();
-  audio_ = std::make_unique<Audio>(options_.silent);
+  audio_ = options_.audio ? std::move(options_.audio) : std::make_shared<Audio>(options_.silent);
   settings_ = std::make_unique<SettingsStore>(options_.settingsPath.empty() ? ":memory:" : options_.settingsPath);
   ads_ = std::make_unique<TestAdNetworks>(clock_);
   camera_ = options_.camera         ? options_.camera

@@ -39,6 +39,9 @@ struct EngineOptions {
   // it) with systemCamera, else none. Headless runs keep none, so they stay the same from run to run.
   std::shared_ptr<CameraImageService> camera = nullptr;
   bool systemCamera = false;
+  // The sound device when it is already being opened (the program starts it before anything else); else
+  // the engine makes its own, silent or not.
+  std::shared_ptr<Audio> audio = nullptr;
 };
 
 class Engine {
@@ -101,7 +104,7 @@ class Engine {
   std::unique_ptr<TweenService> tweens_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<Input> input_;
-  std::unique_ptr<Audio> audio_;
+  std::shared_ptr<Audio> audio_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<TestAdNetworks> ads_;
   std::shared_ptr<CameraImageService> camera_;

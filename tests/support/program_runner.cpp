@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -64,8 +65,17 @@ ProgramOutput runNailsalon(const std::vector<std::string>& args, const std::stri
   cargv.push_back(nullptr);
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  env.emplace_back("SDL_AUDIODRIVER=dummy");
-  env.insert(env.end(), environment.begin(), environment.end());
+  // A given entry replaces an inherited one of the same name (the program would see the first).
+  const auto put = [&env](const std::string& entry) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    auto same = std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+    if (same != env.end())
+      *same = entry;
+    else
+      env.push_back(entry);
+  };
+  put("SDL_AUDIODRIVER=dummy");
+  for (const std::string& entry : environment) put(entry);
   std::vector<char*> cenv;
   for (auto& e : env) cenv.push_back(e.data());
   cenv.push_back(nullptr);

@@ -31,7 +31,8 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-// Run nailsalon with `args` (each one argument, no shell), `script` on stdin and extra environment entries.
+// Run nailsalon with `args` (each one argument, no shell), `script` on stdin and extra environment entries
+// (which replace inherited ones of the same name).
 ProgramOutput runNailsalon(const std::vector<std::string>& args, const std::string& script,
                            const std::vector<std::string>& environment = {});
 

@@ -4,13 +4,18 @@
 // Fixtures (made with sox): sounds/drone.ogg, 8 s of pink noise; sounds/ping.ogg, a 0.3 s tone.
 #include "platform/audio/audio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/mixer_library.h"
+#include "support/blocked_sound_device.h"
 #include "support/log_capture.h"
 #include "support/mixer_probe.h"
 #include "support/sound_folder.h"
@@ -145,6 +150,98 @@ TEST_F(AudioDevice, AMissingMixerLibraryGivesOneWarningAndSilence) {
   Audio usual(false);
   EXPECT_FALSE(usual.silent()) << "the usual library loads again";
   EXPECT_TRUE(usual.play(tone, false, 1.0f).valid());
+}
+
+// Opening the device off the caller's thread: a driver that blocks in its opening (SDL's disk driver on a
+// named pipe) and the gate that keeps SDL's audio from starting beside the rest of SDL's start.
+class AudioOpening : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
+  // The blocked device for the Audio made next; SDL reads these while the device opens, so they are put
+  // back only once no opening is left.
+  void useBlockedDevice() {
+    ASSERT_TRUE(blocked.made());
+    for (const std::string& entry : blocked.environment()) {
+      const std::string name = entry.substr(0, entry.find('='));
+      const char* old = std::getenv(name.c_str());
+      saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      ::setenv(name.c_str(), entry.substr(name.size() + 1).c_str(), 1);
+    }
+  }
+  void TearDown() override {
+    blocked.release();
+    Audio::finishClosing();
+    for (const auto& [name, value] : saved)
+      if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+      else
+        ::unsetenv(name.c_str());
+  }
+  testsupport::SoundFolder files;
+  testsupport::BlockedSoundDevice blocked;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(AudioOpening, LettingGoWhileTheDriverIsStillOpeningWaitsForNothing) {
+  useBlockedDevice();
+  testsupport::LogCapture log;
+  {
+    Audio audio(false);
+    const platform::Voice early = audio.play(sound("tone", files.path("tone.wav")), true, 1.0f);
+    EXPECT_TRUE(audio.isPlaying(early));
+    audio.close();  // the driver is still blocked: returns all the same
+    EXPECT_FALSE(audio.isPlaying(early));
+    EXPECT_FALSE(audio.play(sound("tone", files.path("tone.wav")), false, 1.0f).valid());
+  }  // gone, while its opening thread still waits in the driver
+  EXPECT_TRUE(Audio::stillOpening());
+  blocked.release();
+  Audio::finishClosing();
+  EXPECT_FALSE(Audio::stillOpening());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device opened late is closed by its own thread";
+  EXPECT_TRUE(log.problems().empty());
+}
+
+TEST_F(AudioOpening, SoundsAskedForWhileTheDriverIsOpeningStartOnceItIsOpen) {
+  useBlockedDevice();
+  testsupport::LogCapture log;
+  Audio audio(false);
+  const platform::Voice loop = audio.play(sound("tone", files.path("tone.wav")), true, 0.5f);
+  const platform::Voice once = audio.play(sound("tone", files.path("tone.wav")), false, 0.5f);
+  audio.setPaused(false);  // frames go on meanwhile
+  audio.setPaused(false);
+  EXPECT_TRUE(audio.isPlaying(loop));
+  EXPECT_TRUE(Audio::stillOpening());
+  blocked.release();
+  ASSERT_FALSE(audio.silent());
+  audio.setPaused(false);
+  EXPECT_TRUE(audio.isPlaying(loop));
+  EXPECT_TRUE(audio.isPlaying(once));
+  EXPECT_EQ(mixerPlaying(-1), 2);
+  audio.stop(loop);
+  EXPECT_FALSE(audio.isPlaying(loop));
+  audio.close();
+  EXPECT_TRUE(log.problems().empty());
+}
+
+TEST_F(AudioOpening, SdlAudioStartsOnlyOnceAllowed) {
+  testsupport::LogCapture log;
+  const SoundRef tone = sound("tone", files.path("tone.wav"));
+  {
+    Audio audio(false, Audio::SdlStart::whenAllowed);
+    const platform::Voice early = audio.play(tone, false, 1.0f);
+    EXPECT_FALSE(audio.silent()) << "does not wait for an opening that may not start yet";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    audio.allowSdlStart();
+    ASSERT_FALSE(audio.silent());
+    audio.setPaused(false);
+    EXPECT_TRUE(audio.isPlaying(early));
+  }
+  // Let go of before it was allowed: SDL's audio never starts.
+  { Audio audio(false, Audio::SdlStart::whenAllowed); }
+  Audio::finishClosing();
+  EXPECT_FALSE(Audio::stillOpening());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_TRUE(log.problems().empty());
 }
 
 class MusicDevice : public ::testing::Test {
