@@ -15,6 +15,7 @@
 #include "app/script_runner.h"
 #include "app/script_source.h"
 #include "app/window_driver.h"
+#include "app/window_renderer.h"
 #include "flow/grown_ups_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
@@ -83,6 +84,8 @@ class DriverSlot {
 // loaded no sooner.
 void loadFirstFrameLibraries() {
   platform::loadImageLibrary();
+  // Without a graphics device an X11 window starts no GL at all (window_renderer.h); SDL2 picks X11 first.
+  if (surelySoftwareGl(std::getenv("LIBGL_ALWAYS_SOFTWARE"), "x11", hasGpuDevice())) return;
   for (const char* file : {"libGL.so.1", "libGLX_mesa.so.0"}) (void)dlopen(file, RTLD_LAZY | RTLD_LOCAL);
 }
 
