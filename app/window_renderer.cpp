@@ -75,10 +75,8 @@ WindowRenderer createWindowRenderer(SDL_Window* window) {
   const bool playerChose = chosen && *chosen;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!playerChose && surelySoftwareGl(std::getenv("LIBGL_ALWAYS_SOFTWARE"), driver ? driver : "", hasGpuDevice())) {
-    if (SDL_Renderer* renderer = softwareOnWindow(window)) {
-      platform::logInfo("no graphics device: drawing with the software renderer");
-      return {renderer, true};
-    }
+    // Quietly: which renderer draws is no fault, and the run's record stays the same on every display.
+    if (SDL_Renderer* renderer = softwareOnWindow(window)) return {renderer, true};
   }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kAccelerated);
   if (renderer && !playerChose) {
@@ -86,10 +84,7 @@ WindowRenderer createWindowRenderer(SDL_Window* window) {
     if (!gl.empty() && isSoftwareRasteriser(gl)) {
       SDL_DestroyRenderer(renderer);
       renderer = softwareOnWindow(window);
-      if (renderer) {
-        platform::logInfo("GL is a software rasteriser (" + gl + "): drawing with the software renderer");
-        return {renderer, true};
-      }
+      if (renderer) return {renderer, true};
       platform::logWarning(std::string("no software renderer (") + SDL_GetError() + "); back to GL");
       renderer = SDL_CreateRenderer(window, -1, kAccelerated);
     }
