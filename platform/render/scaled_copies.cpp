@@ -15,6 +15,29 @@ uint64_t stillTextureMark(SDL_Texture* texture) {
   return texture ? uint64_t(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture))) : 0;
 }
 
+namespace {
+
+// How a texture is tinted and blended when copied.
+struct Look {
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+
+  static Look of(SDL_Texture* texture) {
+    Look look;
+    SDL_GetTextureBlendMode(texture, &look.blend);
+    SDL_GetTextureColorMod(texture, &look.r, &look.g, &look.b);
+    SDL_GetTextureAlphaMod(texture, &look.a);
+    return look;
+  }
+  void applyTo(SDL_Texture* texture) const {
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+  }
+};
+
+}  // namespace
+
 ScaledCopies::ScaledCopies(SDL_Renderer* renderer, size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {}
 
 ScaledCopies::~ScaledCopies() { clear(); }
@@ -36,19 +59,13 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w
   SDL_RenderGetViewport(renderer_, &savedViewport);
   const bool clipOn = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   SDL_RenderGetClipRect(renderer_, &savedClip);
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
+  const Look look = Look::of(texture);
   bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
   if (ok) {
     // The art's own pixels, resampled: tint and blending are applied when the copy is drawn.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    Look{SDL_BLENDMODE_NONE}.applyTo(texture);
     if (tenths == 0 && flip == SDL_FLIP_NONE) {
       const SDL_Rect all{0, 0, w, h};
       ok = SDL_RenderCopy(renderer_, texture, &src, &all) == 0;
@@ -57,9 +74,7 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w
       const SDL_FRect middle{float(copyW - w) / 2, float(copyH - h) / 2, float(w), float(h)};
       ok = SDL_RenderCopyExF(renderer_, texture, &src, &middle, tenths / 10.0, nullptr, flip) == 0;
     }
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
+    look.applyTo(texture);
   }
   SDL_SetRenderTarget(renderer_, savedTarget);
   SDL_RenderSetViewport(renderer_, &savedViewport);
@@ -94,14 +109,7 @@ SDL_Texture* ScaledCopies::find(const Key& key, size_t bytes, SDL_Texture* textu
 }
 
 bool ScaledCopies::drawCopy(SDL_Texture* copy, SDL_Texture* texture, const SDL_Rect& dst) {
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  SDL_SetTextureBlendMode(copy, blend);
-  SDL_SetTextureColorMod(copy, r, g, b);
-  SDL_SetTextureAlphaMod(copy, a);
+  Look::of(texture).applyTo(copy);
   return SDL_RenderCopy(renderer_, copy, nullptr, &dst) == 0;
 }
 

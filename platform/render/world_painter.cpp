@@ -197,10 +197,11 @@ void digestWorld(PaintDigest& digest, const World& world, const Camera& camera, 
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   for (const Item& item : items) {
     if (const SpriteRenderer* r = item.sprite) {
+      const ScreenFrame frame = view.frameOf(r->gameObject());
       digest.beginItem();
       digest.add(item.order).add('s').add(r->sprite.get()).add(r->color).add(r->flipX);
-      digest.add(r->maskInteraction).add(r->maskGroup).add(view.frameOf(r->gameObject()));
-      digest.endItem(quadPixelBounds(target, spriteLocalRect(*r->sprite), view.frameOf(r->gameObject()), r->flipX));
+      digest.add(r->maskInteraction).add(r->maskGroup).add(frame);
+      digest.endItem(quadPixelBounds(target, spriteLocalRect(*r->sprite), frame, r->flipX));
     } else if (const ParticleSystem* ps = item.particles) {
       const SpriteAsset* s = ps->sprite.get();
       const float longest = s ? std::max(s->width, s->height) : 0.0f;
@@ -225,16 +226,18 @@ void digestWorld(PaintDigest& digest, const World& world, const Camera& camera, 
       }
     } else {
       const SpriteMask& m = *item.shownMask;
+      const ScreenFrame frame = view.frameOf(m.gameObject());
       digest.beginItem();
-      digest.add(item.order).add('m').add(m.sprite.get()).add(m.color).add(view.frameOf(m.gameObject()));
-      digest.endItem(quadPixelBounds(target, spriteLocalRect(*m.sprite), view.frameOf(m.gameObject())));
+      digest.add(item.order).add('m').add(m.sprite.get()).add(m.color).add(frame);
+      digest.endItem(quadPixelBounds(target, spriteLocalRect(*m.sprite), frame));
     }
   }
   // A mask changes what shows of the masked sprites only where it lies.
   for (const SpriteMask* m : masks) {
+    const ScreenFrame frame = view.frameOf(m->gameObject());
     digest.beginItem();
-    digest.add(m->sprite.get()).add(m->maskGroup).add(m->visible).add(m->color).add(view.frameOf(m->gameObject()));
-    digest.endItem(quadPixelBounds(target, spriteLocalRect(*m->sprite), view.frameOf(m->gameObject())));
+    digest.add(m->sprite.get()).add(m->maskGroup).add(m->visible).add(m->color).add(frame);
+    digest.endItem(quadPixelBounds(target, spriteLocalRect(*m->sprite), frame));
   }
 }
 
